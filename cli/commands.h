@@ -1,0 +1,14 @@
+// The subcommands of karvelto-cli. Each takes the arguments after its name and returns the
+// process exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace karvelto::cli {
+
+using Arguments = std::vector<std::string>;
+
+int Solve(const Arguments& args);
+
+}  // namespace karvelto::cli

@@ -1,0 +1,39 @@
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: karvelto-cli COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Commands:\n"
+    "  solve [--trick] [FILE]   double-dummy value of end positions, one a line\n"
+    "\n"
+    "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
+
+struct Command {
+  std::string_view name;
+  int (*run)(const karvelto::cli::Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"solve", karvelto::cli::Solve},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") {
+    std::fputs(kUsage.data(), argc < 2 ? stderr : stdout);
+    return argc < 2 ? 2 : 0;
+  }
+  const std::string_view name = argv[1];
+  for (const Command& c : kCommands) {
+    if (c.name == name) return c.run(karvelto::cli::Arguments(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "karvelto-cli: unknown command '%s'\n\n%s", argv[1], kUsage.data());
+  return 2;
+}

@@ -1,11 +1,22 @@
 #include "model/text_helpers.h"
 
+#include <initializer_list>
+
 namespace karvelto {
 namespace {
 
 // Puts `count` spaces before `text`.
 std::string PadLeft(std::string text, std::size_t count) {
   return std::string(count, ' ') + std::move(text);
+}
+
+// The captions line up in columns: a text of `shortest` characters gets pads[0] spaces before
+// it, one character longer pads[1], and so on; other lengths stay as they are.
+std::string PadByLength(std::string text, std::size_t shortest,
+                        std::initializer_list<std::size_t> pads) {
+  const std::size_t length = Utf8Length(text);
+  if (length < shortest || length - shortest >= pads.size()) return text;
+  return PadLeft(std::move(text), *(pads.begin() + (length - shortest)));
 }
 
 std::string ReplaceFirst(std::string_view text, std::string_view word) {
@@ -26,40 +37,15 @@ std::size_t Utf8Length(std::string_view text) {
 }
 
 std::string PadNumber4(std::int64_t n) {
-  std::string s = std::to_string(n);
-  switch (s.size()) {
-    case 1:
-      return PadLeft(std::move(s), 3);
-    case 2:
-      return PadLeft(std::move(s), 2);
-    case 3:
-      return PadLeft(std::move(s), 1);
-    default:
-      return s;
-  }
+  return PadByLength(std::to_string(n), 1, {3, 2, 1});
 }
 
 std::string PadNumber2(std::int64_t n) {
-  std::string s = std::to_string(n);
-  return s.size() == 1 ? PadLeft(std::move(s), 1) : s;
+  return PadByLength(std::to_string(n), 1, {1});
 }
 
 std::string PadNumber7(std::int64_t n) {
-  std::string s = std::to_string(n);
-  switch (s.size()) {
-    case 1:
-      return PadLeft(std::move(s), 6);
-    case 2:
-      return PadLeft(std::move(s), 5);
-    case 3:
-      return PadLeft(std::move(s), 4);
-    case 4:
-      return PadLeft(std::move(s), 3);
-    case 5:
-      return PadLeft(std::move(s), 1);
-    default:
-      return s;
-  }
+  return PadByLength(std::to_string(n), 1, {6, 5, 4, 3, 1});
 }
 
 std::string TricksText(std::int64_t n, Langue langue) {
@@ -69,33 +55,11 @@ std::string TricksText(std::int64_t n, Langue langue) {
   } else {
     s += n <= 1 ? " trick" : " tricks";
   }
-  s += ' ';
-  switch (Utf8Length(s)) {
-    case 8:
-      return PadLeft(std::move(s), 3);
-    case 9:
-      return PadLeft(std::move(s), 2);
-    case 10:
-      return PadLeft(std::move(s), 1);
-    default:
-      return s;
-  }
+  return PadByLength(s + ' ', 8, {3, 2, 1});
 }
 
 std::string PointsText(std::int64_t n) {
-  std::string s = std::to_string(n) + " Pts  ";
-  switch (s.size()) {
-    case 7:
-      return PadLeft(std::move(s), 5);
-    case 8:
-      return PadLeft(std::move(s), 4);
-    case 9:
-      return PadLeft(std::move(s), 3);
-    case 10:
-      return PadLeft(std::move(s), 1);
-    default:
-      return s;
-  }
+  return PadByLength(std::to_string(n) + " Pts  ", 7, {5, 4, 3, 1});
 }
 
 std::string ShortenPath(std::string_view text, int mode) {

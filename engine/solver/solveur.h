@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "model/cards.h"
+#include "solver/noeud.h"
 
 namespace karvelto {
 
@@ -51,6 +53,135 @@ struct Tfutursplis {
   std::array<std::int32_t, 14> plis{};  // trick mode: plis[1]; -1 = not a valid position
   futPli suivant = nullptr;
   std::array<futPli, 53> fils{};
+};
+
+struct TNoeudArbre;  // node of a position tree
+struct TNoeudIndex;  // node of the suit-analysis index
+
+class SolveurDoubleMort {
+ public:
+  SolveurDoubleMort();
+  ~SolveurDoubleMort();
+  SolveurDoubleMort(const SolveurDoubleMort&) = delete;
+  SolveurDoubleMort& operator=(const SolveurDoubleMort&) = delete;
+
+  Tdonne Requete;                    // filled by the caller before each call
+  futPli ResultatSolveur = nullptr;  // owned by the caller
+
+  // Reads `Requete`, writes `*ResultatSolveur`. An invalid position only sets plis[1] to -1.
+  void ResoudrePosition();
+  // Frees the position trees and the suit-analysis index kept between calls.
+  void LibereArbres();
+  // Search nodes created since construction, roots included.
+  std::uint64_t NoeudsCherches() const { return noeudsCrees_; }
+  // The targets searched by the last call, in order (diagnostics).
+  std::span<const std::int8_t> CiblesDerniereResolution() const {
+    return {cibles_.data(), static_cast<std::size_t>(nbCibles_)};
+  }
+
+ private:
+  // Set-up and drivers.
+  bool RequeteAcceptable() const;
+  void PiloteLevees();
+  void PiloteCartes();
+  int EstimationOuverture() const;
+  void DernierPliDirect();
+  bool ChercherRacine();
+  void AjouterCarte(int couleur, int hauteur, int plis);
+  bool DejaListee(int couleur, int hauteur) const;
+  void GererTablesDebut();
+  void GererTablesFin();
+
+  // Search.
+  void Chercher(TNoeud& n);
+  void MajPlace();
+  TNoeud& JouerEtCreer(TNoeud& n);
+  void JouerCarte(const TCoup& m);
+  void ReprendreCarte(TNoeud& c);
+  bool CoupSuivant(TNoeud& n);
+  void RemonterResultat(TNoeud& c, TNoeud& p, int voulu);
+  void GenererCoups(TNoeud& n);
+  int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);
+  void OrdonnerCoups(TNoeud& n, int nb);
+  int PoidsSansAtout(const TCoup& m) const;
+  int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) const;
+  void FinDePli(TNoeud& c, const TCoup& coup);
+  void GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const;
+  void DernierPli(TNoeud& c);
+  int Detenteur(int couleur, int hauteur) const;
+  void RazOrdreCoups();
+
+  // Estimates and tables: each answers "nothing found" until it is filled in, which leaves the
+  // answers unchanged.
+  bool EstimationsPermisesAuPli(int profondeurFinPli) const;
+  bool EstimationPermiseApresEntame(int profondeurEntame) const;
+  void LeveesRapides(TNoeud& c);
+  void LeveesApresEntame(TNoeud& c);
+  void Regler(TNoeud& c, int resultat, const std::array<std::int8_t, 5>& rangs);
+  int EstimerLeveesRapides(int entameur, int pli, std::array<std::int8_t, 5>& rangs);
+  int EstimerApresEntame(int entameur, int couleur, int pli, std::array<std::int8_t, 5>& rangs);
+  int UnPliDePlus(int entameur, int pli, std::array<std::int8_t, 5>& rangs);
+  void ChercherPosition(TNoeud& c);
+  void RangerPosition(const TNoeud& n);
+  const TFeuille* ChercherFeuille(int entameur, int pli);
+  void AppliquerFeuille(TNoeud& c, const TFeuille& feuille);
+  void RangerReponseSecond(int couleur, int rangEntame, int enJeu, int rang);
+  int ReponseSecond(int couleur, int rangEntame, int enJeu) const;
+  void RangerReponseTroisieme(int rangEntame, int rangSecond, int enJeu, int valeur);
+  int ReponseTroisieme(int rangEntame, int rangSecond, int enJeu) const;
+  void RefaireTablesDonne();
+  void NouvelIndex();
+  void LibererIndex();
+  void NouveauxArbres();
+  void LibererArbre(TNoeudArbre*& racine);
+  void LibererTousLesArbres();
+
+  // The position of the current call.
+  bool modeCartes_ = false;
+  int Atout = kSansAtout;
+  std::array<int, 5> LimitesCoupe{0, 7, 7, 7, 7};  // per suit; 7 = no ruff
+  int EntameurRacine = kSud;
+  int Joueur = kSud;
+  int PositionRacine = 1;
+  std::array<std::array<std::int32_t, 5>, 5> Mains{};       // [seat][suit]
+  std::array<std::array<std::int32_t, 14>, 5> Restantes{};  // [suit][trick]
+  int NbCartesJeu = 0;
+  int PlisRestants = 0;
+  int ProfondeurMax = 0;
+  int ProfondeurArbres = 0;  // above this depth the trees are consulted at trick ends directly
+  std::array<std::int32_t, 14> Entameurs{};
+  std::array<std::array<std::int8_t, 13>, 5> ResultatsCartes{};
+  int Cible = 0;
+
+  // Search state.
+  int Profondeur = 0;
+  int PlaceDansPli = 0;
+  int NumeroPli = 0;
+  int JoueurCourant = kSud;
+  int CouleurCourante = 0;
+  std::array<std::int32_t, 14> CouleurEntamee{};
+  std::array<std::int32_t, 53> CartesJouees{};
+  std::array<std::int32_t, 53> CouleursJouees{};
+  std::array<std::int32_t, 53> BasSequence{};
+  std::array<std::int32_t, 14> CarteDecisive{};
+  std::uint32_t PlisGagnesMasque = 0;
+  std::int64_t Signature = 0;
+  int RangEntame = 0;
+  // [0] is the root's dummy parent, [d + 1] the node of depth d.
+  std::array<TNoeud, 54> Noeuds{};
+
+  // Move-ordering memory.
+  std::array<std::int32_t, 49> TueurCouleur{};
+  std::array<std::int32_t, 49> TueurHauteur{};
+  std::array<std::array<std::array<std::array<std::int64_t, 13>, 13>, 5>, 5> Historique{};
+
+  // Tables kept between calls on the caller's request.
+  std::array<std::array<TNoeudArbre*, 13>, 5> Arbres{};  // [seat on lead][trick]
+  TNoeudIndex* Index = nullptr;
+
+  std::uint64_t noeudsCrees_ = 0;
+  std::array<std::int8_t, 32> cibles_{};
+  int nbCibles_ = 0;
 };
 
 }  // namespace karvelto

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct Run {
+struct SolveRun {
   std::string out;
   int status;
 };
 
-Run RunSolve(const std::string& input, const std::string& options = "") {
+SolveRun RunSolve(const std::string& input, const std::string& options = "") {
   static int serial = 0;
   const auto file = std::filesystem::temp_directory_path() /
                     ("karvelto-solve-test-" + std::to_string(::getpid()) + "-" +
@@ -22,7 +22,7 @@ Run RunSolve(const std::string& input, const std::string& options = "") {
   const std::string command =
       std::string(KARVELTO_CLI) + " solve " + options + " '" + file.string() + "'";
   FILE* pipe = popen(command.c_str(), "r");
-  Run run{"", -1};
+  SolveRun run{"", -1};
   for (int c; (c = std::fgetc(pipe)) != EOF;) run.out += static_cast<char>(c);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -31,10 +31,10 @@ Run RunSolve(const std::string& input, const std::string& options = "") {
 }
 
 TEST(Solve, ValuesEveryLegalCardHighestFirst) {
-  // North's A-K-2 of spades against Q-J-T in East: the ace, the king and the two all take the
-  // three tricks, and every one of them is listed.
-  const Run run = RunSolve("N:AK2... QJT... 543... 876... N N\n");
-  EXPECT_EQ(run.out, "{\"toplay\":\"N\",\"cards\":{\"SA\":3,\"SK\":3,\"S2\":3}}\n");
+  // North's A-K-2 of spades against Q-J-T in East: whatever North leads, East's ten wins the
+  // third round, and each of the three cards is listed on its own.
+  const SolveRun run = RunSolve("N:AK2... QJT... 543... 876... N N\n");
+  EXPECT_EQ(run.out, "{\"toplay\":\"N\",\"cards\":{\"SA\":2,\"SK\":2,\"S2\":2}}\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -42,16 +42,16 @@ TEST(Solve, TrickModeAndCardsOnTheTable) {
   // West has led the nine of hearts; North, second to play, holds the jack of hearts and must
   // follow with it.
   const std::string line = "N:K2.J..5 A8.3.4. .AK.J.2 Q3...T S W H9\n";
-  const Run cards = RunSolve(line);
+  const SolveRun cards = RunSolve(line);
   EXPECT_EQ(cards.out.rfind("{\"toplay\":\"N\",\"cards\":{\"HJ\":", 0), 0u) << cards.out;
-  const Run tricks = RunSolve(line, "--trick");
+  const SolveRun tricks = RunSolve(line, "--trick");
   EXPECT_EQ(tricks.out.rfind("{\"toplay\":\"N\",\"tricks\":", 0), 0u) << tricks.out;
   EXPECT_EQ(tricks.status, 0);
 }
 
 TEST(Solve, SkipsBlankAndCommentLines) {
-  const Run run = RunSolve("\n# a comment\n   \nN:A... K... Q... J... N S\r\n");
-  EXPECT_EQ(run.out, "{\"toplay\":\"S\",\"cards\":{\"SQ\":0}}\n");
+  const SolveRun run = RunSolve("\n# a comment\n   \nN:A... K... Q... J... N S\r\n");
+  EXPECT_EQ(run.out, "{\"toplay\":\"S\",\"cards\":{\"SQ\":1}}\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -62,7 +62,7 @@ TEST(Solve, ReportsEachFaultInPlaceAndExitsWithOne) {
   };
   const Case cases[] = {
       {"N:AK... Q... J... T... N S", "wrong card counts"},
-      {"N:A... A... Q... J... N S", "two hands"},
+      {"N:A... A... Q... J... N S", "is in both"},
       {"N:A... K... Q... J... X S", "unknown strain"},
       {"N:A... K... Q... J... N Z", "unknown leader"},
       {"N:A... K... Q... J... N S SA", "on the table and in a hand"},
@@ -71,10 +71,10 @@ TEST(Solve, ReportsEachFaultInPlaceAndExitsWithOne) {
       {"N:A... K... Q... J... N S Z9", "is not a card"},
       {"N:AZ... K... Q... J... N S", "rank"},
       {"N:A... K...", "expected DEAL STRAIN LEADER"},
-      {"N:.... .... .... .... N S", "no cards"},
+      {"N:... ... ... ... N S", "no cards"},
   };
   for (const Case& c : cases) {
-    const Run run = RunSolve(std::string(c.line) + "\nN:A... K... Q... J... N S\n");
+    const SolveRun run = RunSolve(std::string(c.line) + "\nN:A... K... Q... J... N S\n");
     EXPECT_EQ(run.status, 1) << c.line;
     const auto firstLine = run.out.substr(0, run.out.find('\n'));
     EXPECT_EQ(firstLine.rfind("{\"error\":\"", 0), 0u) << c.line << " -> " << firstLine;

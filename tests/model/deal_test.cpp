@@ -119,7 +119,7 @@ TEST(Grid, GridFromMasksIgnoresHighBitsAndEntryZero) {
   EXPECT_EQ(g[1][0][0], 0);
 }
 
-TEST(HandText, SpecExample) {
+TEST(HandText, ThreeHonoursAndRuns) {
   EXPECT_EQ(HandText(H("AKQ", "JT9", "876", "5432")), "AKQ.JT9.876.5432");
   EXPECT_EQ(HandLength(H("AKQ", "JT9", "876", "5432")), 13);
 }
@@ -222,6 +222,19 @@ TEST(DealText, TwoCardsPerHand) {
   EXPECT_EQ(r.masks[kNord], H("A", "K", "", ""));
   EXPECT_EQ(r.masks[kOuest], H("8", "7", "", ""));
   EXPECT_EQ(WriteDealText(r.masks), text);
+}
+
+TEST(DealText, HandsOfATrickInProgressMayDifferOnlyWhenAsked) {
+  // West has led and North has followed: their cards are on the table, not in the text.
+  const std::string text = "N:A... KQ... JT... 9...";
+  EXPECT_EQ(ReadDealText(text).error, DealTextError::kUnequalHands);
+  const DealTextResult r = ReadDealText(text, HandSizes::kAny);
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(r.masks[kEst], H("KQ", "", "", ""));
+  EXPECT_EQ(r.masks[kOuest], H("9", "", "", ""));
+  // Every other fault is still found.
+  EXPECT_EQ(ReadDealText("N:A... A... JT... 9...", HandSizes::kAny).error,
+            DealTextError::kCardInTwoHands);
 }
 
 TEST(DealText, FourEmptyHands) {

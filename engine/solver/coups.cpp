@@ -1,0 +1,344 @@
+// Move generation and ordering. Ordering only changes how fast the search settles a node, never
+// its answer.
+#include <algorithm>
+
+#include "solver/solveur.h"
+#include "solver/tables_statiques.h"
+
+namespace karvelto {
+
+namespace {
+
+int Compte(std::int32_t masque) {
+  return CardCountTable[masque & kSuitFull];
+}
+
+constexpr int kBonusTueur = 200;
+
+}  // namespace
+
+void SolveurDoubleMort::GenererCoups(TNoeud& n) {
+  const int t = NumeroPli;
+  if (PlaceDansPli == 1) {
+    for (Suit s = 1; s <= 4; ++s) Restantes[s][t] = Restantes[s][t - 1];
+    if (Profondeur == 1) {
+      JoueurCourant = EntameurRacine;
+    } else {
+      Entameurs[t - 1] = JoueurCourant;
+    }
+  } else {
+    JoueurCourant = NextSeat[JoueurCourant];
+  }
+
+  for (int k = 1; k <= 15 - t; ++k) n.coups[k] = TCoup{};
+  n.coupCourant = 1;
+
+  // The cards already on the table when the solve began are replayed as they were.
+  if (Profondeur < PositionRacine) {
+    TCoup& m = n.coups[1];
+    m.couleur = Requete.PliCouleur[Profondeur];
+    m.hauteur = Requete.PliHauteur[Profondeur];
+    m.basSequence = static_cast<std::uint8_t>(m.hauteur);
+    n.coups[2].couleur = 0;
+    return;
+  }
+
+  const Seat p = JoueurCourant;
+  int nb = 0;
+  if (PlaceDansPli != 1) {
+    const Suit entame = CouleurEntamee[t];
+    if (Mains[p][entame] != 0) {
+      nb = AjouterSuite(n, nb, p, entame);
+    } else {
+      for (Suit s = 4; s >= 1; --s) nb = AjouterSuite(n, nb, p, s);
+    }
+  } else {
+    // The lead directive of the request: a suit imposed on the opening lead, or a suit that
+    // one seat must or must not lead at the second trick.
+    Suit seule = 0;
+    Suit exclue = 0;
+    const int consigne = Requete.ConsigneEntame;
+    if (consigne == 10 && Profondeur == 1) {
+      const int x = Requete.CouleurEntame;
+      if (x >= 1 && x <= 4 && Mains[p][x] != 0) {
+        seule = x;
+      } else {
+        Requete.ConsigneEntame = 0;
+        Requete.CouleurEntame = 0;
+      }
+    } else if (Profondeur == 5 && p == Requete.JoueurConsigne) {
+      if (consigne >= 21 && consigne <= 24) {
+        const int x = consigne - 20;
+        if (Mains[p][x] != 0) seule = x;
+      } else if (consigne >= 31 && consigne <= 34) {
+        const int x = consigne - 30;
+        if ((Mains[p][1] | Mains[p][2] | Mains[p][3] | Mains[p][4]) != Mains[p][x]) exclue = x;
+      }
+    }
+    for (Suit s = 4; s >= 1; --s) {
+      if ((seule != 0 && s != seule) || s == exclue) continue;
+      nb = AjouterSuite(n, nb, p, s);
+    }
+  }
+  n.coups[nb + 1].couleur = 0;
+
+  // Early in a deal the position after each fourth-hand card is looked up here, once, rather
+  // than at every trick end.
+  if (PlaceDansPli == 0 && Profondeur <= ProfondeurArbres) {
+    for (int k = 1; k <= nb; ++k) {
+      TCoup& m = n.coups[k];
+      const int code = m.couleur == Atout               ? m.hauteur + 32
+                       : m.couleur == CouleurEntamee[t] ? m.hauteur + 16
+                                                        : m.hauteur;
+      const int sauve = CartesJouees[Profondeur];
+      const int sauveCouleur = CouleursJouees[Profondeur];
+      CartesJouees[Profondeur] = code;
+      CouleursJouees[Profondeur] = m.couleur;
+      GagnantDuPli(Profondeur, m.gagnant, m.decisive);
+      CartesJouees[Profondeur] = sauve;
+      CouleursJouees[Profondeur] = sauveCouleur;
+      const std::uint64_t terme = std::uint64_t{1} << (16 * (p - 1) + 4 * (m.couleur - 1));
+      Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) - terme);
+      m.feuille = ChercherFeuille(m.gagnant, t);
+      Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) + terme);
+    }
+  }
+
+  if (nb >= 2) OrdonnerCoups(n, nb);
+}
+
+// Cards that no card still in play separates (cards of this trick count as in play) form one
+// move, represented by its highest card.
+int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) {
+  const std::int32_t main = Mains[joueur][couleur];
+  if (main == 0) return nb;
+  const std::int32_t enJeu = Restantes[couleur][NumeroPli - 1];
+  const int quatrieme = RangDuKieme[4][enJeu];
+  int precedente = -1;
+  for (Rank r = 12; r >= 0; --r) {
+    if ((main & Bit32[r]) == 0) continue;
+    if (precedente >= 0 && (enJeu & Entre[r][precedente]) == 0) {
+      TCoup& m = n.coups[nb];
+      m.basSequence = static_cast<std::uint8_t>(r);
+      if (r > quatrieme) m.sequence = 1;
+    } else {
+      TCoup& m = n.coups[++nb];
+      m.couleur = couleur;
+      m.hauteur = r;
+      m.basSequence = static_cast<std::uint8_t>(r);
+    }
+    precedente = r;
+  }
+  return nb;
+}
+
+int SolveurDoubleMort::Detenteur(int couleur, int hauteur) const {
+  for (Seat p = 1; p <= 4; ++p) {
+    if ((Mains[p][couleur] & Bit32[hauteur]) != 0) return p;
+  }
+  return 0;
+}
+
+void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
+  const bool tueurPossible = TueurCouleur[Profondeur] > 0;
+  for (int k = 1; k <= nb; ++k) {
+    TCoup& m = n.coups[k];
+    if (Atout == kSansAtout) {
+      m.poids += PoidsSansAtout(m);
+    } else {
+      m.poids += PoidsAtout(m, n.coups[k + 1].couleur != m.couleur);
+    }
+    if (tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
+        TueurHauteur[Profondeur] <= m.hauteur && TueurHauteur[Profondeur] >= m.basSequence) {
+      if (PlaceDansPli == 1) {
+        m.poids = kBonusTueur;
+      } else {
+        m.poids += kBonusTueur;
+      }
+    }
+  }
+  // Stable: among equal weights the generation order (high suits, high cards first) stays.
+  for (int k = 2; k <= nb; ++k) {
+    const TCoup m = n.coups[k];
+    int j = k - 1;
+    while (j >= 1 && n.coups[j].poids < m.poids) {
+      n.coups[j + 1] = n.coups[j];
+      --j;
+    }
+    n.coups[j + 1] = m;
+  }
+}
+
+namespace {
+
+// What the cards already played to the trick say to the seat about to play.
+struct EtatPli {
+  int gagnant = 0;       // seat whose card is winning so far
+  int codeGagnant = -1;  // its code (rank + 16 of the suit led, + 32 trump)
+  bool coupe = false;    // a trump is winning a trick led in another suit
+};
+
+}  // namespace
+
+int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
+  const Seat p = JoueurCourant;
+  const Seat partenaire = PartnerSeat[p];
+  const int s = m.couleur;
+  const int t = NumeroPli;
+  const std::int32_t enJeu = Restantes[s][t];
+  const int haute = PlusHaute[enJeu];
+  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int longueur = Compte(Mains[p][s]);
+
+  if (PlaceDansPli == 1) {
+    int w = 0;
+    if (Historique[p][s][m.hauteur][t] == Signature) w += 150;
+    if (maitre == p) {
+      w += m.hauteur == haute ? 60 : 15;
+    } else if (maitre == partenaire) {
+      w += m.hauteur < haute ? 50 : 5;
+    } else {
+      w += 3 * longueur;
+      if (m.sequence == 1) w += 25;
+      if (Compte(Mains[partenaire][s]) > 0) w += 5;
+    }
+    return w;
+  }
+
+  // Following or discarding.
+  EtatPli etat;
+  Seat joueur = Entameurs[t - 1];
+  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
+  for (int d = debut; d < Profondeur; ++d) {
+    if (CartesJouees[d] > etat.codeGagnant) {
+      etat.codeGagnant = CartesJouees[d];
+      etat.gagnant = joueur;
+    }
+    joueur = NextSeat[joueur];
+  }
+  const bool partenaireGagne = SameSide(etat.gagnant, p);
+  const int entame = CouleurEntamee[t];
+
+  if (s == entame) {
+    const int code = m.hauteur + 16;
+    if (PlaceDansPli == 2) {
+      const int rangEntame = CartesJouees[Profondeur - 1] % 16;
+      if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
+        return 100;
+      }
+      // Second hand low, unless the card is the top one still out.
+      return m.hauteur == haute && code > etat.codeGagnant ? 30 : 20 - m.hauteur;
+    }
+    if (PlaceDansPli == 3) {
+      const int rangEntame = CartesJouees[Profondeur - 2] % 16;
+      const int rangSecond =
+          CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
+      if (ReponseTroisieme(rangEntame, rangSecond, enJeu) == (s - 1) * 13 + m.hauteur) {
+        return 100;
+      }
+      if (partenaireGagne) return 20 - m.hauteur;
+      const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
+      if (code > etat.codeGagnant) {
+        return (quatrieme == 255 || m.hauteur > quatrieme ? 60 : 35) - m.hauteur;
+      }
+      return 20 - m.hauteur;
+    }
+    // Fourth hand: win as cheaply as possible, or play low.
+    if (!partenaireGagne && code > etat.codeGagnant) return 60 - m.hauteur;
+    return 20 - m.hauteur;
+  }
+
+  // Discard: keep the winners, throw from length.
+  int w = 20 - m.hauteur + longueur;
+  if (maitre == p && m.hauteur == haute) w -= 15;
+  return w;
+}
+
+int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) const {
+  const Seat p = JoueurCourant;
+  const Seat partenaire = PartnerSeat[p];
+  const Seat gauche = NextSeat[p];
+  const Seat droite = PreviousSeat[p];
+  const int s = m.couleur;
+  const int t = NumeroPli;
+  const std::int32_t enJeu = Restantes[s][t];
+  const int haute = PlusHaute[enJeu];
+  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int longueur = Compte(Mains[p][s]);
+
+  if (PlaceDansPli == 1) {
+    int w = 0;
+    if (Historique[p][s][m.hauteur][t] == Signature) w += 150;
+    const bool adversesCoupent = (Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
+                                 (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
+    if (s == Atout) {
+      w += maitre == p || maitre == partenaire ? 40 : 10;
+      if (m.hauteur == haute) w += 10;
+    } else {
+      if (adversesCoupent) w -= 30;
+      if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0) w += 30;
+      if (maitre == p) {
+        w += m.hauteur == haute ? 45 : 10;
+      } else if (maitre == partenaire) {
+        w += m.hauteur < haute ? 40 : 5;
+      } else {
+        w += 2 * longueur;
+        if (m.sequence == 1) w += 20;
+      }
+    }
+    return w;
+  }
+
+  EtatPli etat;
+  Seat joueur = Entameurs[t - 1];
+  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
+  for (int d = debut; d < Profondeur; ++d) {
+    if (CartesJouees[d] > etat.codeGagnant) {
+      etat.codeGagnant = CartesJouees[d];
+      etat.gagnant = joueur;
+    }
+    joueur = NextSeat[joueur];
+  }
+  const int entame = CouleurEntamee[t];
+  etat.coupe = entame != Atout && etat.codeGagnant >= 32;
+  const bool partenaireGagne = SameSide(etat.gagnant, p);
+  const int code = s == Atout ? m.hauteur + 32 : s == entame ? m.hauteur + 16 : m.hauteur;
+
+  if (s == entame) {
+    if (PlaceDansPli == 2) {
+      const int rangEntame = CartesJouees[Profondeur - 1] % 16;
+      if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
+        return 100;
+      }
+      return m.hauteur == haute && code > etat.codeGagnant ? 30 : 20 - m.hauteur;
+    }
+    if (partenaireGagne || etat.coupe) return 20 - m.hauteur;
+    if (code > etat.codeGagnant) return 60 - m.hauteur;
+    return 20 - m.hauteur;
+  }
+
+  if (s == Atout) {
+    // Ruff an opponent's winning card as cheaply as possible; do not ruff partner's.
+    if (!partenaireGagne && code > etat.codeGagnant) return 70 - m.hauteur;
+    return 5 - m.hauteur;
+  }
+
+  // Discard: low cards, and the last card of a short suit to prepare a ruff.
+  int w = 20 - m.hauteur + longueur;
+  if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
+  if (maitre == p && m.hauteur == haute) w -= 15;
+  return w;
+}
+
+void SolveurDoubleMort::RazOrdreCoups() {
+  TueurCouleur.fill(-1);
+  TueurHauteur.fill(-1);
+  for (auto& parSiege : Historique) {
+    for (auto& parCouleur : parSiege) {
+      for (auto& parRang : parCouleur) parRang.fill(0);
+    }
+  }
+  CartesJouees.fill(-1);
+}
+
+}  // namespace karvelto

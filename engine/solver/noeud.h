@@ -1,0 +1,68 @@
+// Records of the double-dummy search: one node per card played, holding the moves of the seat
+// that plays next.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace karvelto {
+
+struct TFeuille;  // leaf of a position tree: bounds on the tricks still to come
+
+// One move: a card standing for its run of equivalent cards.
+struct TCoup {
+  std::int32_t couleur = 0;
+  std::int32_t hauteur = -1;  // the highest card of the run; -1 ends the list
+  std::uint8_t basSequence = 0;
+  std::int32_t sequence = -1;  // 1: two or more cards, all above the fourth card still in play
+  std::int32_t poids = 0;
+  // Fourth-hand moves early in a deal: the trick's winner, the depth of the card that decided
+  // it, and the stored bounds of the position after the trick.
+  std::int32_t gagnant = 0;
+  std::int32_t decisive = 0;
+  const TFeuille* feuille = nullptr;
+};
+
+inline constexpr int kRangAucun = 13;  // no rank of the suit mattered
+
+struct TNoeud {
+  std::uint8_t resultat = 0;  // 1: the side of the root's leader reaches the target from here
+  std::int8_t plisGagnes = 0;
+  std::int8_t joueurCarte = 0;
+  std::int8_t profondeur = 0;
+  std::int8_t entameur = 0;  // leader of the next trick, once this card completed one
+  std::int8_t hauteurCarte = 0;
+  std::int8_t couleurCarte = 0;
+  std::array<std::int8_t, 5> rangUtile{0, kRangAucun, kRangAucun, kRangAucun, kRangAucun};
+  std::array<std::int32_t, 5> essayees{};
+  std::int32_t coupure = 0;
+  std::int32_t resolu = 0;
+  std::int32_t resoluEstime = 0;
+  std::array<TCoup, 15> coups{};  // [1..14]
+  std::int8_t coupCourant = 1;
+  TNoeud* enfant = nullptr;
+  TNoeud* parent = nullptr;
+
+  // Makes the record a fresh node; the move list is left to move generation.
+  void Initialiser() {
+    resultat = 0;
+    plisGagnes = 0;
+    joueurCarte = 0;
+    profondeur = 0;
+    entameur = 0;
+    hauteurCarte = 0;
+    couleurCarte = 0;
+    rangUtile = {0, kRangAucun, kRangAucun, kRangAucun, kRangAucun};
+    essayees = {};
+    coupure = 0;
+    resolu = 0;
+    resoluEstime = 0;
+    coupCourant = 1;
+    enfant = nullptr;
+    parent = nullptr;
+  }
+
+  bool Regle() const { return resolu == 1 || resoluEstime == 1; }
+};
+
+}  // namespace karvelto

@@ -1,0 +1,210 @@
+// The yes/no search: does the side of the root's leader take at least `Cible` tricks?
+#include <algorithm>
+
+#include "solver/solveur.h"
+#include "solver/tables_statiques.h"
+
+namespace karvelto {
+
+namespace {
+
+// The term of the position signature counting the cards seat p has played in suit s.
+std::uint64_t TermeSignature(int p, int s) {
+  return std::uint64_t{1} << (16 * (p - 1) + 4 * (s - 1));
+}
+
+}  // namespace
+
+void SolveurDoubleMort::MajPlace() {
+  PlaceDansPli = Profondeur % 4;
+  NumeroPli = Profondeur == 0 ? 0 : (Profondeur - 1) / 4 + 1;
+}
+
+void SolveurDoubleMort::Chercher(TNoeud& n) {
+  if (!modeCartes_ && Profondeur == 0 && n.enfant == nullptr) {
+    JoueurCourant = EntameurRacine;
+    if (EstimationsPermisesAuPli(0)) LeveesRapides(n);
+  }
+
+  TNoeud* c = nullptr;
+  if (!n.Regle()) {
+    ++Profondeur;
+    MajPlace();
+    if (Profondeur <= ProfondeurMax) {
+      GenererCoups(n);
+      c = &JouerEtCreer(n);
+    } else {
+      // Not reached: the node before the last trick is always settled by that trick.
+      --Profondeur;
+      MajPlace();
+    }
+  }
+
+  while (c != nullptr) {
+    if (PlaceDansPli == 0) {
+      FinDePli(*c, n.coups[n.coupCourant]);
+      if (!c->Regle() && Profondeur < ProfondeurMax) {
+        if (Profondeur > ProfondeurArbres) {
+          ChercherPosition(*c);
+        } else if (const TFeuille* f = n.coups[n.coupCourant].feuille; f != nullptr) {
+          AppliquerFeuille(*c, *f);
+        }
+        if (c->resolu == 0 && EstimationsPermisesAuPli(Profondeur)) LeveesRapides(*c);
+      }
+    }
+    if (PlaceDansPli == 1 && Profondeur < ProfondeurMax && (!modeCartes_ || Profondeur != 1) &&
+        EstimationPermiseApresEntame(Profondeur)) {
+      LeveesApresEntame(*c);
+    }
+
+    Chercher(*c);
+    JoueurCourant = c->joueurCarte;
+
+    const bool dernierCoup = c->coupure == 1 || Profondeur > ProfondeurMax;
+    ReprendreCarte(*c);
+    c = nullptr;
+    if (!dernierCoup) {
+      ++n.coupCourant;
+      if (CoupSuivant(n)) c = &JouerEtCreer(n);
+    }
+    if (c == nullptr) {
+      --Profondeur;
+      MajPlace();
+    }
+  }
+
+  if (n.resolu == 0 && PlaceDansPli == 0 && Profondeur > 2 && Profondeur < ProfondeurMax) {
+    RangerPosition(n);
+  }
+  if (n.profondeur > 0) {
+    RemonterResultat(n, *n.parent, SameSide(n.joueurCarte, EntameurRacine) ? 1 : 0);
+  }
+  if (Profondeur == PositionRacine) {
+    // A card of the player to move at the root: its value is the target it reaches.
+    const bool impair = PositionRacine % 2 == 1;
+    if ((n.resultat == 1 && impair) || (n.resultat == 0 && !impair)) {
+      std::int8_t& valeur = ResultatsCartes[n.couleurCarte][n.hauteurCarte];
+      if (n.resultat == 1) {
+        valeur = static_cast<std::int8_t>(std::max<int>(valeur, Cible));
+      } else if (valeur == 0) {
+        valeur = static_cast<std::int8_t>(Cible);
+      }
+      n.coupure = modeCartes_ ? 0 : 1;
+    }
+  }
+}
+
+TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
+  JouerCarte(n.coups[n.coupCourant]);
+  TNoeud& c = Noeuds[Profondeur + 1];
+  c.Initialiser();
+  c.joueurCarte = static_cast<std::int8_t>(JoueurCourant);
+  c.profondeur = static_cast<std::int8_t>(Profondeur);
+  c.hauteurCarte = static_cast<std::int8_t>(CartesJouees[Profondeur] % 16);
+  c.couleurCarte = static_cast<std::int8_t>(CouleurCourante);
+  c.parent = &n;
+  Restantes[CouleurCourante][NumeroPli] &= ~static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
+  n.enfant = &c;
+  ++noeudsCrees_;
+  // A new trick starts without the killers of its later places.
+  if (PlaceDansPli == 1 && Profondeur < ProfondeurMax - 3) {
+    for (int d = Profondeur + 2; d <= Profondeur + 4; ++d) TueurCouleur[d] = 0;
+  }
+  return c;
+}
+
+void SolveurDoubleMort::JouerCarte(const TCoup& m) {
+  CouleurCourante = m.couleur;
+  if (PlaceDansPli == 1) CouleurEntamee[NumeroPli] = m.couleur;
+  int code = m.hauteur;
+  if (m.couleur == Atout) {
+    code += 32;
+  } else if (m.couleur == CouleurEntamee[NumeroPli]) {
+    code += 16;
+  }
+  CartesJouees[Profondeur] = code;
+  BasSequence[Profondeur] = m.basSequence;
+  CouleursJouees[Profondeur] = m.couleur;
+  Mains[JoueurCourant][m.couleur] &= ~static_cast<std::int32_t>(Bit32[m.hauteur]);
+  Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) -
+                                        TermeSignature(JoueurCourant, m.couleur));
+}
+
+void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
+  const auto bit = static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
+  Mains[c.joueurCarte][c.couleurCarte] |= bit;
+  Restantes[c.couleurCarte][NumeroPli] |= bit;
+  Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) +
+                                        TermeSignature(c.joueurCarte, c.couleurCarte));
+  c.parent->enfant = nullptr;
+}
+
+// A card below the suit's relevant rank gives the same result as a low card of that suit
+// already tried here, so only the first of them is searched.
+bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
+  for (;;) {
+    const TCoup& m = n.coups[n.coupCourant];
+    if (m.hauteur == -1) return false;
+    if (modeCartes_ && Profondeur == PositionRacine) return true;
+    const int s = m.couleur;
+    const int rang = n.rangUtile[s];
+    if (m.hauteur >= rang) return true;
+    const bool aucuneEssayee = (n.essayees[s] & static_cast<std::int32_t>(Bit32[rang] - 1)) == 0;
+    n.essayees[s] |= static_cast<std::int32_t>(Bit32[m.hauteur]);
+    if (aucuneEssayee) return true;
+    ++n.coupCourant;
+  }
+}
+
+void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu) {
+  p.resultat = c.resultat;
+  if (c.resultat == voulu) {
+    c.coupure = 1;
+    p.rangUtile = c.rangUtile;
+    if (Profondeur <= ProfondeurMax) {
+      TueurCouleur[Profondeur] = c.couleurCarte;
+      TueurHauteur[Profondeur] = c.hauteurCarte;
+    }
+    const int entame = CouleurEntamee[NumeroPli];
+    switch (PlaceDansPli) {
+      case 1:
+        Historique[c.joueurCarte][c.couleurCarte][c.hauteurCarte][NumeroPli] =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) +
+                                      TermeSignature(c.joueurCarte, c.couleurCarte));
+        break;
+      case 2:
+        if (c.couleurCarte == entame) {
+          const int rangEntame = CartesJouees[Profondeur - 1] % 16;
+          RangerReponseSecond(
+              entame, rangEntame,
+              Restantes[entame][NumeroPli - 1] & ~static_cast<std::int32_t>(Bit32[rangEntame]),
+              c.hauteurCarte);
+        }
+        break;
+      case 3:
+        if (Atout == kSansAtout) {
+          const int rangEntame = CartesJouees[Profondeur - 2] % 16;
+          const int rangSecond =
+              CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
+          std::int32_t avant = Restantes[entame][NumeroPli];
+          if (c.couleurCarte == entame) avant |= static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
+          RangerReponseTroisieme(rangEntame, rangSecond, avant,
+                                 (c.couleurCarte - 1) * 13 + c.hauteurCarte);
+        }
+        break;
+      default:
+        break;
+    }
+  } else {
+    for (Suit s = 1; s <= 4; ++s) p.rangUtile[s] = std::min(p.rangUtile[s], c.rangUtile[s]);
+  }
+  if (PlaceDansPli == 0) {
+    const int d = CarteDecisive[NumeroPli];
+    if (d != 0) {
+      std::int8_t& rang = p.rangUtile[CouleursJouees[d]];
+      rang = static_cast<std::int8_t>(std::min<int>(rang, BasSequence[d]));
+    }
+  }
+}
+
+}  // namespace karvelto

@@ -1,0 +1,96 @@
+// Search behaviour seen from outside: runs of equivalent cards and the lead directive.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "brute_force.h"
+#include "solve_util.h"
+
+namespace karvelto::testing {
+namespace {
+
+// South's king and jack of spades: with the queen already played they form one run (one search,
+// the jack listed right after the king); with the queen in West's hand they are two moves, each
+// searched and listed in rank order.
+TEST(Runs, PlayedCardsDoNotSeparateCardsAnotherSeatsCardDoes) {
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+
+  const Tdonne queenPlayed = Position("S:KJ.-.-.- T9.-.-.- -.32.-.- -.54.-.-", kSansAtout, kSud);
+  const SolverAnswer one = Solve(*solveur, queenPlayed, kModeCartes);
+  EXPECT_EQ(one.cards, (std::vector<CardTricks>{{kPique, kRoi, 2}, {kPique, kValet, 2}}));
+  EXPECT_EQ(Sorted(one.cards), BruteForceSolve(queenPlayed).cards);
+
+  const Tdonne queenHeld = Position("S:KJ.-.-.- Q9.-.-.- -.32.-.- -.54.-.-", kSansAtout, kSud);
+  const SolverAnswer two = Solve(*solveur, queenHeld, kModeCartes);
+  EXPECT_EQ(two.cards, (std::vector<CardTricks>{{kPique, kValet, 1}, {kPique, kRoi, 1}}));
+  EXPECT_EQ(Sorted(two.cards), BruteForceSolve(queenHeld).cards);
+}
+
+// A card already on the table in the current trick separates two cards of the next seat: the
+// king wins over the queen led, the jack does not.
+TEST(Runs, CardOnTheTableSeparatesCards) {
+  const Tdonne p =
+      Position("S:-.2.-.- KJ.-.-.- -.3.2.- -.4.A.-", kSansAtout, kSud, {{kPique, kDame}});
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  const SolverAnswer a = Solve(*solveur, p, kModeCartes);
+  EXPECT_EQ(Sorted(a.cards), BruteForceSolve(p).cards);
+  EXPECT_EQ(Sorted(a.cards), (std::vector<CardTricks>{{kPique, kRoi, 2}, {kPique, kValet, 1}}));
+}
+
+// South holds no heart: the directive is dropped for this call and the ones after it, and the
+// answers are those of a free lead.
+TEST(LeadDirective, ImposedSuitTheLeaderLacksIsCleared) {
+  Tdonne p = Position("S:AK.-.-.- 32.-.-.- -.AK.-.- -.32.-.-", kSansAtout, kSud);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  const SolverAnswer freeTricks = Solve(*solveur, p, kModePlis);
+  const SolverAnswer freeCards = Solve(*solveur, p, kModeCartes);
+
+  p.ConsigneEntame = 10;
+  p.CouleurEntame = kCoeur;
+  for (const std::int32_t mode : {kModePlis, kModeCartes}) {
+    const SolverAnswer a = Solve(*solveur, p, mode);
+    EXPECT_EQ(solveur->Requete.ConsigneEntame, 0);
+    EXPECT_EQ(solveur->Requete.CouleurEntame, 0);
+    EXPECT_EQ(a.record.plis[1], (mode == kModePlis ? freeTricks : freeCards).record.plis[1]);
+    if (mode == kModeCartes) {
+      EXPECT_EQ(a.cards, freeCards.cards);
+    }
+  }
+}
+
+// South must open a heart: a trick fewer than with the ace of spades. In card mode only the
+// hearts are searched; the cards the directive forbids are listed with nothing.
+TEST(LeadDirective, ImposedSuitTheLeaderHoldsRestrictsTheOpeningLead) {
+  Tdonne p = Position("S:A.2.-.- -.AK.-.- 3.3.-.- 4.4.-.-", kSansAtout, kSud);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  EXPECT_EQ(Solve(*solveur, p, kModePlis).record.plis[1], 1);
+
+  p.ConsigneEntame = 10;
+  p.CouleurEntame = kCoeur;
+  const BruteForceAnswer expected = BruteForceSolve(p);
+  EXPECT_EQ(Solve(*solveur, p, kModePlis).record.plis[1], expected.tricks);
+  EXPECT_EQ(expected.tricks, 0);
+  EXPECT_EQ(solveur->Requete.ConsigneEntame, 10);
+
+  p.ConsigneEntame = 10;
+  const SolverAnswer cards = Solve(*solveur, p, kModeCartes);
+  for (const CardTricks& c : cards.cards) {
+    if (c.suit != kCoeur) {
+      EXPECT_EQ(c.tricks, 0);
+      continue;
+    }
+    bool found = false;
+    for (const CardTricks& e : expected.cards) {
+      if (e.suit == c.suit && e.rank == c.rank) {
+        EXPECT_EQ(c.tricks, e.tricks);
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(cards.record.nbCartes, 2);
+}
+
+}  // namespace
+}  // namespace karvelto::testing

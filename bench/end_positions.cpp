@@ -69,6 +69,42 @@ void TrickMode(benchmark::State& state) {
 BENCHMARK(CardMode)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrickMode)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 
+// Full deals in trick mode, each strain and leader in turn, every solve from fresh tables: the
+// cost of one entry of a contract table without the tables shared between entries.
+void FullDeals(benchmark::State& state) {
+  std::mt19937_64 rng(52);
+  std::vector<Tdonne> sample;
+  for (int i = 0; i < 10; ++i) {
+    sample.push_back(karvelto::testing::RandomEndPosition(rng, 13, 0, static_cast<Strain>(i % 5),
+                                                          1 + static_cast<Seat>(i % 4)));
+  }
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  Tfutursplis resultat;
+  std::vector<double> millis(sample.size());
+  std::uint64_t nodes = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = solveur->NoeudsCherches();
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      solveur->Requete = sample[i];
+      solveur->Requete.ModeSolveur = kModePlis;
+      solveur->ResultatSolveur = &resultat;
+      solveur->ResoudrePosition();
+      benchmark::DoNotOptimize(resultat.plis[1]);
+      millis[i] =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+    }
+    nodes = solveur->NoeudsCherches() - before;
+  }
+  std::sort(millis.begin(), millis.end());
+  state.counters["deals"] = static_cast<double>(sample.size());
+  state.counters["nodes"] = static_cast<double>(nodes);
+  state.counters["median_ms"] = millis[millis.size() / 2];
+  state.counters["worst_ms"] = millis.back();
+}
+BENCHMARK(FullDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,5 +10,7 @@ namespace karvelto::cli {
 using Arguments = std::vector<std::string>;
 
 int Solve(const Arguments& args);
+int Table(const Arguments& args);
+int Bench(const Arguments& args);
 
 }  // namespace karvelto::cli

@@ -11,6 +11,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Commands:\n"
     "  solve [--trick] [FILE]   double-dummy value of end positions, one a line\n"
+    "  table [--json] [FILE]    contract table of deals: tricks by declarer and strain\n"
+    "  bench [--deals N]        contract tables of a fixed set of deals, timed\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -21,6 +23,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"solve", karvelto::cli::Solve},
+    {"table", karvelto::cli::Table},
+    {"bench", karvelto::cli::Bench},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,7 +16,7 @@ namespace karvelto::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: karvelto-cli solve [--trick] [FILE]\n"
+    "Usage: karvelto-cli solve [--trick] [--time] [FILE]\n"
     "\n"
     "Solves end positions double dummy, one position a line, read from FILE or from\n"
     "standard input:\n"
@@ -36,6 +37,8 @@ constexpr const char* kHelp =
     "  {\"toplay\":\"E\",\"cards\":{\"SA\":3,\"S2\":3,\"H4\":2}}\n"
     "With --trick, only the tricks of the side to move with best play:\n"
     "  {\"toplay\":\"E\",\"tricks\":3}\n"
+    "With --time, the solving time of each position goes to standard error as a\n"
+    "line 'time_ms N'.\n"
     "\n"
     "Blank lines and lines starting with # are skipped. A line that is not a valid\n"
     "position prints {\"error\":\"...\",\"input\":\"...\"} instead, and the command\n"
@@ -79,6 +82,7 @@ std::string Answer(SolveurDoubleMort& solveur, const Tdonne& requete, bool trick
 
 int Solve(const Arguments& args) {
   bool trickMode = false;
+  bool times = false;
   std::string file;
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
@@ -86,6 +90,8 @@ int Solve(const Arguments& args) {
       return 0;
     } else if (a == "--trick") {
       trickMode = true;
+    } else if (a == "--time") {
+      times = true;
     } else if (a.size() > 1 && a[0] == '-') {
       std::fprintf(stderr, "karvelto-cli solve: unknown option '%s'\n%s", a.c_str(), kHelp);
       return 2;
@@ -122,7 +128,16 @@ int Solve(const Arguments& args) {
       status = 1;
       continue;
     }
-    std::printf("%s\n", Answer(*solveur, position.requete, trickMode).c_str());
+    const auto start = std::chrono::steady_clock::now();
+    const std::string answer = Answer(*solveur, position.requete, trickMode);
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    std::printf("%s\n", answer.c_str());
+    if (times) {
+      // Keep the time next to its answer when both streams go to one place.
+      std::fflush(stdout);
+      std::fprintf(stderr, "time_ms %.3f\n", spent.count());
+    }
   }
   return status;
 }

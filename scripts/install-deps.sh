@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev
   libdds-dev # reference double-dummy solver, used only by the differential tests
   clang-format
+  time # /usr/bin/time -v: peak memory in bench/compare.sh
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Move generation and ordering. Ordering only changes how fast the search settles a node, never
 // its answer.
 #include <algorithm>
+#include <bit>
 
 #include "solver/solveur.h"
 #include "solver/tables_statiques.h"
@@ -14,6 +15,8 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// A move whose outcome the position trees already know goes first when it wins, last when not.
+constexpr int kBonusFeuille = 1000;
 
 }  // namespace
 
@@ -98,8 +101,11 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       CartesJouees[Profondeur] = sauve;
       CouleursJouees[Profondeur] = sauveCouleur;
       const std::uint64_t terme = std::uint64_t{1} << (16 * (p - 1) + 4 * (m.couleur - 1));
+      const auto bit = static_cast<std::int32_t>(Bit32[m.hauteur]);
       Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) - terme);
+      Restantes[m.couleur][t] &= ~bit;
       m.feuille = ChercherFeuille(m.gagnant, t);
+      Restantes[m.couleur][t] |= bit;
       Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) + terme);
     }
   }
@@ -141,6 +147,9 @@ int SolveurDoubleMort::Detenteur(int couleur, int hauteur) const {
 
 void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
   const bool tueurPossible = TueurCouleur[Profondeur] > 0;
+  // Fourth hand early in a deal: a stored position after the trick tells the outcome of the move.
+  const int plisAvant = std::popcount(PlisGagnesMasque & MasqueBas[NumeroPli - 1]);
+  const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
   for (int k = 1; k <= nb; ++k) {
     TCoup& m = n.coups[k];
     if (Atout == kSansAtout) {
@@ -155,6 +164,11 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
       } else {
         m.poids += kBonusTueur;
       }
+    }
+    if (m.feuille != nullptr) {
+      const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);
+      const bool succes = m.feuille->borneBasse + plis >= Cible;
+      m.poids += succes == joueurCampRacine ? kBonusFeuille : -kBonusFeuille;
     }
   }
   // Stable: among equal weights the generation order (high suits, high cards first) stays.
@@ -233,7 +247,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
       const int rangEntame = CartesJouees[Profondeur - 2] % 16;
       const int rangSecond =
           CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
-      if (ReponseTroisieme(rangEntame, rangSecond, enJeu) == (s - 1) * 13 + m.hauteur) {
+      const int reponse = ReponseTroisieme(rangEntame, rangSecond, enJeu);
+      if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
         return 100;
       }
       if (partenaireGagne) return 20 - m.hauteur;
@@ -328,17 +343,6 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
   if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
   if (maitre == p && m.hauteur == haute) w -= 15;
   return w;
-}
-
-void SolveurDoubleMort::RazOrdreCoups() {
-  TueurCouleur.fill(-1);
-  TueurHauteur.fill(-1);
-  for (auto& parSiege : Historique) {
-    for (auto& parCouleur : parSiege) {
-      for (auto& parRang : parCouleur) parRang.fill(0);
-    }
-  }
-  CartesJouees.fill(-1);
 }
 
 }  // namespace karvelto

@@ -12,6 +12,99 @@ namespace {
 
 constexpr std::array<std::int8_t, 5> kAucunRang{0, kRangAucun, kRangAucun, kRangAucun, kRangAucun};
 
+constexpr int kSansCoupe = 7;
+
+int Compte(std::int32_t masque) {
+  return CardCountTable[masque & kSuitFull];
+}
+
+// The single-suit results of the two hands of a side ([0] the seat whose side is counted,
+// [1] its partner) for the suits whose top card the side holds.
+struct TableSuites {
+  struct Suite {
+    int levees = 0;
+    int rang = kRangAucun;
+    int fins = 0;  // 1: ends with the hand that cashed the suit on lead, 2: with the other
+  };
+  std::array<bool, 5> ouverte{};
+  std::array<std::array<Suite, 5>, 2> suites{};
+
+  template <typename Resultat>
+  void Poser(int main, Suit s, const Resultat& r) {
+    suites[main][s] = {r.levees, r.rang, r.fins};
+  }
+};
+
+// A plan: the suits cashed, the rounds of each, and the relevant ranks it relied on.
+struct Encaissement {
+  int levees = 0;
+  std::array<int, 5> tours{};
+  std::array<std::int8_t, 5> rangs = kAucunRang;
+};
+
+// The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
+// on lead: each suit is cashed by the hand on lead, and its endings say which hand may cash the
+// next one.
+Encaissement Entrees(const TableSuites& table, int main, int encaissees) {
+  Encaissement meilleur;
+  for (Suit s = 1; s <= 4; ++s) {
+    if (!table.ouverte[s] || (encaissees & (1 << s)) != 0) continue;
+    const TableSuites::Suite& suite = table.suites[main][s];
+    if (suite.levees == 0) continue;
+    Encaissement apres;
+    for (int fin = 0; fin < 2; ++fin) {
+      if ((suite.fins & (1 << fin)) == 0) continue;
+      const Encaissement e = Entrees(table, fin == 0 ? main : 1 - main, encaissees | (1 << s));
+      if (e.levees > apres.levees) apres = e;
+    }
+    if (suite.levees + apres.levees > meilleur.levees) {
+      meilleur = apres;
+      meilleur.levees += suite.levees;
+      meilleur.tours[s] = suite.levees;
+      meilleur.rangs[s] = static_cast<std::int8_t>(suite.rang);
+    }
+  }
+  return meilleur;
+}
+
+// The tricks of the open suits cashed one after another, from the hands allowed to start
+// (bit 0: hand 0, bit 1: hand 1). When both hands count the same in every suit and all suits but
+// one leave the starting hand on lead, the suits simply add up; otherwise the entries decide.
+Encaissement Combiner(const TableSuites& table, int departs) {
+  if (departs == 1 || departs == 2) {
+    const int main = departs == 1 ? 0 : 1;
+    bool simple = true;
+    int n = 0;
+    int e = 0;
+    for (Suit s = 1; s <= 4 && simple; ++s) {
+      if (!table.ouverte[s]) continue;
+      const TableSuites::Suite& a = table.suites[main][s];
+      if (a.levees != table.suites[1 - main][s].levees) simple = false;
+      if (a.levees == 0) continue;
+      ++n;
+      if ((a.fins & 1) != 0) ++e;
+    }
+    if (simple && e + 1 >= n) {
+      Encaissement somme;
+      for (Suit s = 1; s <= 4; ++s) {
+        const TableSuites::Suite& a = table.suites[main][s];
+        if (!table.ouverte[s] || a.levees == 0) continue;
+        somme.levees += a.levees;
+        somme.tours[s] = a.levees;
+        somme.rangs[s] = static_cast<std::int8_t>(a.rang);
+      }
+      return somme;
+    }
+  }
+  Encaissement meilleur;
+  for (int main = 0; main < 2; ++main) {
+    if ((departs & (1 << main)) == 0) continue;
+    const Encaissement e = Entrees(table, main, 0);
+    if (e.levees > meilleur.levees) meilleur = e;
+  }
+  return meilleur;
+}
+
 bool ConsigneSecondPli(int consigne) {
   return (consigne >= 21 && consigne <= 24) || (consigne >= 31 && consigne <= 34);
 }
@@ -97,19 +190,222 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   }
 }
 
-int SolveurDoubleMort::EstimerLeveesRapides(int /*entameur*/, int /*pli*/,
-                                            std::array<std::int8_t, 5>& /*rangs*/) {
-  return 0;
+// Ruff limits for the side of `joueur`: the rounds of each suit that the other side follows
+// before a seat of it holding trumps can ruff. A seat without trumps never stops a suit, and
+// the trump suit itself cannot be ruffed. No limit can usefully reach 7: a suit that one
+// opponent follows seven times is at most six cards long in the side's hands.
+std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur) const {
+  std::array<int, 5> limites{0, kSansCoupe, kSansCoupe, kSansCoupe, kSansCoupe};
+  if (Atout == kSansAtout) return limites;
+  for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
+    if (Mains[o][Atout] == 0) continue;
+    for (Suit s = 1; s <= 4; ++s) {
+      if (s != Atout) limites[s] = std::min(limites[s], Compte(Mains[o][s]));
+    }
+  }
+  return limites;
 }
 
-int SolveurDoubleMort::EstimerApresEntame(int /*entameur*/, int /*couleur*/, int /*pli*/,
-                                          std::array<std::int8_t, 5>& /*rangs*/) {
-  return 0;
+// The side of `entameur` is on lead at the start of trick `pli + 1`: its suits are cashed one
+// after another, each for the rounds its analysis guarantees before a ruff can stop it.
+int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
+                                            std::array<std::int8_t, 5>& rangs) {
+  (void)pli;
+  const std::array<int, 5> limites = LimitesContre(entameur);
+  TableSuites table;
+  bool ouverte = false;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu == 0 || limites[s] == 0) continue;
+    if (!SameSide(Detenteur(s, PlusHaute[enJeu]), entameur)) continue;
+    table.ouverte[s] = true;
+    table.Poser(0, s, AnalyseCouleur(entameur, s, limites[s]));
+    table.Poser(1, s, AnalyseCouleur(PartnerSeat[entameur], s, limites[s]));
+    ouverte = true;
+  }
+  if (!ouverte) return 0;
+  const Encaissement plan = Combiner(table, 1);
+  if (!DefaussesSures(entameur, plan.tours)) return 0;
+  rangs = plan.rangs;
+  return plan.levees;
 }
 
-int SolveurDoubleMort::UnPliDePlus(int /*entameur*/, int /*pli*/,
-                                   std::array<std::int8_t, 5>& /*rangs*/) {
-  return 0;
+// `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
+// this trick on, then cashes its other suits from the hand the suit leaves on lead.
+int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
+                                          std::array<std::int8_t, 5>& rangs) {
+  const Seat joueur = NextSeat[entameur];
+  const Seat partenaireEntameur = PartnerSeat[entameur];
+  std::array<int, 5> limites = LimitesContre(joueur);
+  int limite = kSansCoupe;
+  if (Atout != kSansAtout && couleur != Atout) {
+    // The leader's card is down: he follows for as many rounds again as he has cards left.
+    if (Mains[entameur][Atout] != 0) {
+      limite = std::min(limite, Compte(Mains[entameur][couleur]) + 1);
+    }
+    if (Mains[partenaireEntameur][Atout] != 0) {
+      limite = std::min(limite, Compte(Mains[partenaireEntameur][couleur]));
+    }
+  }
+  const ResultatCouleur entame = AnalyseApresEntame(entameur, couleur, limite, pli);
+  if (entame.levees == 0) return 0;
+
+  Encaissement plan;
+  if (entame.fins != 0) {
+    TableSuites table;
+    bool ouverte = false;
+    for (Suit s = 1; s <= 4; ++s) {
+      if (s == couleur) continue;
+      const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+      if (enJeu == 0 || limites[s] == 0) continue;
+      if (!SameSide(Detenteur(s, PlusHaute[enJeu]), joueur)) continue;
+      table.ouverte[s] = true;
+      table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]));
+      table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]));
+      ouverte = true;
+    }
+    if (ouverte) plan = Combiner(table, entame.fins);
+  }
+  plan.tours[couleur] = entame.levees;
+  if (!DefaussesSures(joueur, plan.tours)) return 0;
+  rangs = plan.rangs;
+  rangs[couleur] = static_cast<std::int8_t>(entame.rang);
+  return entame.levees + plan.levees;
+}
+
+// With trumps, a hand of the side that has no card of the suit being cashed must throw a card
+// of another plain suit: a trump would win the round and take the lead from the hand the plan
+// relies on. Each hand holding trumps therefore needs, besides the cards it follows with, as
+// many plain cards to spare as the rounds in which it cannot follow. (Without trumps any card
+// will do, and the plan never asks a hand for more cards than it holds.)
+bool SolveurDoubleMort::DefaussesSures(int joueur, const std::array<int, 5>& tours) const {
+  if (Atout == kSansAtout) return true;
+  for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
+    if (Mains[p][Atout] == 0) continue;
+    int libres = 0;
+    int manquantes = 0;
+    for (Suit s = 1; s <= 4; ++s) {
+      const int longueur = Compte(Mains[p][s]);
+      if (s != Atout) libres += std::max(0, longueur - tours[s]);
+      manquantes += std::max(0, tours[s] - longueur);
+    }
+    if (manquantes > libres) return false;
+  }
+  return true;
+}
+
+// Tricks that the side of the seat after `entameur` is sure of, whatever the leader's side does.
+int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t, 5>& rangs) {
+  const Seat gauche = NextSeat[entameur];
+  const Seat droite = PreviousSeat[entameur];
+  const Seat partenaire = PartnerSeat[entameur];
+
+  if (Atout != kSansAtout) {
+    const std::int32_t defense = Mains[gauche][Atout] | Mains[droite][Atout];
+    const std::int32_t camp = Mains[entameur][Atout] | Mains[partenaire][Atout];
+    const std::int32_t atouts = defense | camp;
+    if (atouts != 0) {
+      const int haute = PlusHaute[atouts];
+      if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {
+        // Every trump above the leader's side's best wins its trick, except that two of them
+        // in different hands may fall together: a seat with enough trumps keeps them apart.
+        const std::int32_t maitres =
+            camp == 0 ? defense
+                      : defense & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[camp] + 1]);
+        const int nbMaitres = Compte(maitres);
+        int a = 0;
+        for (const Seat p : {gauche, droite}) {
+          if ((Mains[p][Atout] & maitres) != 0) {
+            a = std::max(a, std::min(nbMaitres, Compte(Mains[p][Atout])));
+          }
+        }
+        if (a > 0) {
+          rangs[Atout] = static_cast<std::int8_t>(camp == 0 ? kRangAucun : PlusBasse[maitres]);
+          return a;
+        }
+      }
+      // The second trump sitting over the top one, with a card to spare, always makes.
+      const std::int32_t sansHaute = atouts & ~static_cast<std::int32_t>(Bit32[haute]);
+      if (sansHaute == 0) return 0;
+      const int seconde = PlusHaute[sansHaute];
+      const auto bitHaute = static_cast<std::int32_t>(Bit32[haute]);
+      const auto bitSeconde = static_cast<std::int32_t>(Bit32[seconde]);
+      const bool gaucheSurEntameur = (Mains[entameur][Atout] & bitHaute) != 0 &&
+                                     (Mains[gauche][Atout] & bitSeconde) != 0 &&
+                                     Compte(Mains[gauche][Atout]) >= 2;
+      const bool droiteSurPartenaire = (Mains[partenaire][Atout] & bitHaute) != 0 &&
+                                       (Mains[droite][Atout] & bitSeconde) != 0 &&
+                                       Compte(Mains[droite][Atout]) >= 2;
+      if (gaucheSurEntameur || droiteSurPartenaire) {
+        rangs[Atout] = static_cast<std::int8_t>(seconde);
+        return 1;
+      }
+      return 0;
+    }
+  }
+
+  // Without trumps the leader's side wins only in suits whose top card it holds, and at most
+  // as many rounds of each as its longer holding there.
+  int compte = 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu == 0) continue;
+    if (SameSide(Detenteur(s, PlusHaute[enJeu]), entameur)) {
+      compte += std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
+    }
+  }
+  if (compte >= PlisRestants - pli) return 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu == 0) continue;
+    const Seat maitre = Detenteur(s, PlusHaute[enJeu]);
+    if (SameSide(maitre, entameur)) continue;
+    int r = PlusHaute[enJeu];
+    for (int q = r - 1; q >= 0; --q) {
+      const auto bit = static_cast<std::int32_t>(Bit32[q]);
+      if ((enJeu & bit) == 0) continue;
+      if ((Mains[maitre][s] & bit) == 0) break;
+      r = q;
+    }
+    rangs[s] = static_cast<std::int8_t>(r);
+  }
+  return 1;
+}
+
+SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
+  Estimations e;
+  e.rangsLevees = kAucunRang;
+  e.rangsPerte = kAucunRang;
+  Atout = Requete.AtoutSolveur % 5;
+  EntameurRacine = Requete.EntameurPli;
+  for (Seat p = 1; p <= 4; ++p) {
+    for (Suit s = 0; s <= 4; ++s) Mains[p][s] = s == 0 ? 0 : Requete.MainsSolveur[p][s];
+  }
+  const Suit entame = Requete.PliCouleur[1];
+  const int rangEntame = Requete.PliHauteur[1];
+  if (entame != 0) Mains[EntameurRacine][entame] |= static_cast<std::int32_t>(Bit32[rangEntame]);
+  NbCartesJeu = 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    Restantes[s][0] = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    NbCartesJeu += Compte(Restantes[s][0]);
+  }
+  PlisRestants = NbCartesJeu / 4;
+  GererTablesDebut();
+  if (entame == 0) {
+    NumeroPli = 0;
+    e.levees = std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees), PlisRestants);
+    e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
+  } else {
+    NumeroPli = 1;
+    Mains[EntameurRacine][entame] &= ~static_cast<std::int32_t>(Bit32[rangEntame]);
+    for (Suit s = 1; s <= 4; ++s) {
+      Restantes[s][1] = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    }
+    RangEntame = rangEntame;
+    e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees), PlisRestants);
+  }
+  GererTablesFin();
+  return e;
 }
 
 }  // namespace karvelto

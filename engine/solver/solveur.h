@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/cards.h"
+#include "solver/arbres.h"
 #include "solver/noeud.h"
 
 namespace karvelto {
@@ -78,6 +80,19 @@ class SolveurDoubleMort {
   std::span<const std::int8_t> CiblesDerniereResolution() const {
     return {cibles_.data(), static_cast<std::size_t>(nbCibles_)};
   }
+  // What the quick-trick cut-offs credit at the position of `Requete` (tests): with no card on
+  // the table, the tricks the leader's side takes at once and the losing-trick count of the
+  // other side; with one card led, the tricks of the side of the seat to play. Each comes with
+  // the per-suit relevant ranks it relied on (13 = none). The tables are managed as for a solve.
+  struct Estimations {
+    int levees = 0;
+    std::array<std::int8_t, 5> rangsLevees{};
+    int perte = 0;
+    std::array<std::int8_t, 5> rangsPerte{};
+  };
+  Estimations EstimerPosition();
+  // Leaves of the position trees now held (diagnostics).
+  std::size_t FeuillesArbres() const { return Feuilles.EnService(); }
 
  private:
   // Set-up and drivers.
@@ -111,7 +126,7 @@ class SolveurDoubleMort {
   int Detenteur(int couleur, int hauteur) const;
   void RazOrdreCoups();
 
-  // Estimates and tables: each answers "nothing found" until it is filled in, which leaves the
+  // Estimates and tables. Each only saves work: answering "nothing found" would leave the
   // answers unchanged.
   bool EstimationsPermisesAuPli(int profondeurFinPli) const;
   bool EstimationPermiseApresEntame(int profondeurEntame) const;
@@ -130,11 +145,18 @@ class SolveurDoubleMort {
   void RangerReponseTroisieme(int rangEntame, int rangSecond, int enJeu, int valeur);
   int ReponseTroisieme(int rangEntame, int rangSecond, int enJeu) const;
   void RefaireTablesDonne();
+  void ViderCachesCouleurs();
   void NouvelIndex();
   void LibererIndex();
   void NouveauxArbres();
   void LibererArbre(TNoeudArbre*& racine);
   void LibererTousLesArbres();
+  TNoeudArbre* NoeudArbre(int entameur, int pli, bool creer);
+  void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
+                   std::array<std::int32_t, 5>& masques, std::array<std::int32_t, 5>& motifs) const;
+  const TFeuille* FeuilleQuiRegle(const TNoeudArbre& noeud, int pli, int plisGagnes) const;
+  void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
+  TNoeudChaine* NouveauNoeudChaine(std::int32_t masque, std::int32_t motif, int niveau);
 
   // The position of the current call.
   bool modeCartes_ = false;
@@ -178,6 +200,44 @@ class SolveurDoubleMort {
   // Tables kept between calls on the caller's request.
   std::array<std::array<TNoeudArbre*, 13>, 5> Arbres{};  // [seat on lead][trick]
   TNoeudIndex* Index = nullptr;
+
+  // Single-suit analysis (analyse_couleur.cpp): rounds won in a row from the top, the lowest
+  // rank that count relied on, and which hand of the side the line can end in (1 = the seat
+  // analysed, 2 = its partner).
+  struct ResultatCouleur {
+    int levees = 0;
+    int rang = kRangAucun;
+    int fins = 0;
+  };
+  ResultatCouleur AnalyseCouleur(int joueur, int couleur, int limite);
+  ResultatCouleur AnalyseApresEntame(int entameur, int couleur, int limite, int pli);
+  ResultatCouleur AnalyserCouleur(int joueur, int couleur, int limite, int rangEntame);
+  std::array<int, 5> LimitesContre(int joueur) const;
+  bool DefaussesSures(int joueur, const std::array<int, 5>& tours) const;
+  // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
+  // relevant rank (14 = not computed yet) and the endings of each analysis.
+  std::vector<std::uint8_t> CacheA;
+  std::vector<std::uint8_t> CacheB;
+  std::vector<std::uint8_t> CacheC;
+  std::vector<std::uint32_t> EntreesCaches;  // written since the last clear
+  bool CachesDebordes = false;               // too many to list: clear them all
+  std::vector<std::uint64_t> MemoCouleur;    // positions of the suit analysis being run
+  std::uint32_t GenerationMemo = 0;
+
+  // Per-deal tables, [suit][cards of the suit still in play]: the owner string (two bits per
+  // card, seat - 1, the highest card in the lowest bits) and the seat of the highest card. Kept
+  // only for sets of cards in play at the last rebuild; other entries are never read.
+  std::array<std::array<std::int32_t, kMasquesProprietaires>, 5> Proprietaires{};
+  std::array<std::array<std::uint8_t, kMasquesProprietaires>, 5> ProprietaireHaut{};
+
+  // Where the trees' records come from.
+  Reserve<TNoeudArbre> NoeudsArbre{kCapaciteNoeudsArbre};
+  Reserve<TNoeudChaine> NoeudsChaine{kCapaciteNoeudsChaine};
+  Reserve<TFeuille> Feuilles{kCapaciteFeuilles};
+
+  // Reply tables of the move ordering (layouts beside their types).
+  TableReponses<kTailleReponsesSecond, kRangAucun> ReponsesSecond;
+  TableReponses<kTailleReponsesTroisieme, 0> ReponsesTroisieme;
 
   std::uint64_t noeudsCrees_ = 0;
   std::array<std::int8_t, 32> cibles_{};

@@ -1,59 +1,30 @@
-// Tables that outlive a search: position trees, per-deal tables, the suit-analysis index and the
-// reply tables of the move ordering. None of them is kept yet, so every lookup finds nothing and
-// every store keeps nothing; the search gives the same answers, only more slowly.
+// Per-deal tables and the suit-analysis index: they depend only on the deal, so a caller rebuilds
+// them once per deal and keeps them across strains and leaders.
 #include "solver/solveur.h"
+#include "solver/tables_statiques.h"
 
 namespace karvelto {
 
-void SolveurDoubleMort::ChercherPosition(TNoeud& /*c*/) {}
-
-void SolveurDoubleMort::RangerPosition(const TNoeud& /*n*/) {}
-
-const TFeuille* SolveurDoubleMort::ChercherFeuille(int /*entameur*/, int /*pli*/) {
-  return nullptr;
-}
-
-void SolveurDoubleMort::AppliquerFeuille(TNoeud& /*c*/, const TFeuille& /*feuille*/) {}
-
-void SolveurDoubleMort::RangerReponseSecond(int /*couleur*/, int /*rangEntame*/, int /*enJeu*/,
-                                            int /*rang*/) {}
-
-int SolveurDoubleMort::ReponseSecond(int /*couleur*/, int /*rangEntame*/, int /*enJeu*/) const {
-  return kRangAucun;
-}
-
-void SolveurDoubleMort::RangerReponseTroisieme(int /*rangEntame*/, int /*rangSecond*/,
-                                               int /*enJeu*/, int /*valeur*/) {}
-
-int SolveurDoubleMort::ReponseTroisieme(int /*rangEntame*/, int /*rangSecond*/,
-                                        int /*enJeu*/) const {
-  return 0;
-}
-
-void SolveurDoubleMort::RefaireTablesDonne() {}
-
-// A fresh index or set of trees replaces any left over, so that nothing leaks when a caller
-// asks for a fresh one without having freed the old.
-void SolveurDoubleMort::NouvelIndex() {
-  LibererIndex();
-}
-
-void SolveurDoubleMort::LibererIndex() {
-  Index = nullptr;
-}
-
-void SolveurDoubleMort::NouveauxArbres() {
-  LibererTousLesArbres();
-}
-
-void SolveurDoubleMort::LibererArbre(TNoeudArbre*& racine) {
-  racine = nullptr;
-}
-
-void SolveurDoubleMort::LibererTousLesArbres() {
-  for (auto& parSiege : Arbres) {
-    for (TNoeudArbre*& racine : parSiege) {
-      if (racine != nullptr) LibererArbre(racine);
+// Owner strings of every set of cards of a suit that can still be in play: the subsets of the
+// cards in play now, taken in increasing order so that a set's string is built from the string
+// of the set without its highest card, already made.
+void SolveurDoubleMort::RefaireTablesDonne() {
+  ViderCachesCouleurs();
+  for (Suit s = 1; s <= 4; ++s) {
+    std::array<std::uint8_t, 13> proprietaire{};
+    for (Rank r = 0; r <= 12; ++r) {
+      for (Seat p = 1; p <= 4; ++p) {
+        if ((Mains[p][s] & Bit32[r]) != 0) proprietaire[r] = static_cast<std::uint8_t>(p);
+      }
+    }
+    const std::int32_t enJeu = Restantes[s][0];
+    Proprietaires[s][0] = 0;
+    ProprietaireHaut[s][0] = 0;
+    for (std::int32_t m = (0 - enJeu) & enJeu; m != 0; m = (m - enJeu) & enJeu) {
+      const int haute = PlusHaute[m];
+      const std::int32_t reste = m ^ static_cast<std::int32_t>(Bit32[haute]);
+      Proprietaires[s][m] = (Proprietaires[s][reste] << 2) | (proprietaire[haute] - 1);
+      ProprietaireHaut[s][m] = proprietaire[haute];
     }
   }
 }

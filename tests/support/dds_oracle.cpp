@@ -18,11 +18,21 @@ Suit OurSuit(int refSuit) {
   return 4 - refSuit;
 }
 
+void StartReference() {
+  static std::once_flag once;
+  std::call_once(once, [] { SetMaxThreads(0); });
+}
+
+std::string ReferenceError(int rc) {
+  char text[80] = {};
+  ErrorMessage(rc, text);
+  return text;
+}
+
 }  // namespace
 
 std::vector<CardValue> ReferenceCardValues(const Tdonne& position, std::string& error) {
-  static std::once_flag once;
-  std::call_once(once, [] { SetMaxThreads(0); });
+  StartReference();
 
   deal dl{};
   const Strain strain = position.AtoutSolveur % 5;
@@ -43,9 +53,7 @@ std::vector<CardValue> ReferenceCardValues(const Tdonne& position, std::string& 
   futureTricks fut{};
   const int rc = SolveBoard(dl, -1, 3, 1, &fut, 0);
   if (rc != RETURN_NO_FAULT) {
-    char text[80] = {};
-    ErrorMessage(rc, text);
-    error = text;
+    error = ReferenceError(rc);
     return {};
   }
 
@@ -61,6 +69,36 @@ std::vector<CardValue> ReferenceCardValues(const Tdonne& position, std::string& 
     return a.suit != b.suit ? a.suit > b.suit : a.rank > b.rank;
   });
   return cards;
+}
+
+ReferenceTricksTable ReferenceTable(const DealMasks& deal, std::string& error) {
+  StartReference();
+  ReferenceTricksTable table{};
+  for (auto& row : table) row.fill(-1);
+
+  ddTableDeal dl{};
+  int cardsPerHand = 0;
+  for (Seat p = 1; p <= 4; ++p) {
+    for (Suit s = 1; s <= 4; ++s) {
+      dl.cards[kRefSeat[p]][RefSuit(s)] = static_cast<unsigned>(deal[p][s]) << 2;
+      if (p == kSud) cardsPerHand += SuitLength(deal[p][s]);
+    }
+  }
+  ddTableResults res{};
+  const int rc = CalcDDtable(dl, &res);
+  if (rc != RETURN_NO_FAULT) {
+    error = ReferenceError(rc);
+    return table;
+  }
+  // The reference counts the declarer's tricks as if the tricks already gone had all been his.
+  const int gone = 13 - cardsPerHand;
+  for (Seat p = 1; p <= 4; ++p) {
+    for (Strain s = kSansAtout; s <= kPique; ++s) {
+      const int refStrain = s == kSansAtout ? 4 : RefSuit(s);
+      table[p][s] = res.resTable[refStrain][kRefSeat[p]] - gone;
+    }
+  }
+  return table;
 }
 
 }  // namespace karvelto::testing

@@ -1,6 +1,7 @@
 // The reference double-dummy solver, wrapped in this project's codes. Test use only.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,12 @@ struct CardValue {
 // of that player's side from here (the current trick included). Suits spades first, ranks high
 // to low. Empty with `error` set when the reference rejects the position.
 std::vector<CardValue> ReferenceCardValues(const Tdonne& position, std::string& error);
+
+// [declarer seat 1..4][strain 0..4]: the tricks of the declarer's side, with the opening lead
+// from the seat after the declarer. With fewer than thirteen cards a hand (four equal hands) the
+// counts are out of the tricks that remain. All -1 with `error` set when the reference rejects
+// the deal.
+using ReferenceTricksTable = std::array<std::array<int, 5>, 5>;
+ReferenceTricksTable ReferenceTable(const DealMasks& deal, std::string& error);
 
 }  // namespace karvelto::testing

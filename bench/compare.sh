@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Speed of karvelto-cli against the reference solver, both on one thread, on the same random
+# full deals:
+#   (a) the contract table of every deal (20 contracts);
+#   (b) the value of every opening lead of one random strain and leader per deal (card mode).
+# For each it prints the whole-process times and their ratio, the median time of a deal, the
+# worst deal against the median, and whether the answers agree; then karvelto-cli table's peak
+# memory.
+#
+#   bench/compare.sh [N [SEED]]     N deals (default 20), SEED (default 1)
+#
+# Environment: BUILD_DIR (default build), TIMEOUT (seconds allowed to each karvelto-cli run;
+# none by default), CARDS (cards a hand, 13 by default; fewer gives end positions, for quick
+# runs). Build first with `make build`.
+set -euo pipefail
+
+n=${1:-20}
+seed=${2:-1}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-build}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+cli="$build/karvelto-cli"
+reference="$build/bench/dds-reference"
+generator="$build/bench/random-deals"
+for program in "$cli" "$reference" "$generator" /usr/bin/time; do
+  if [ ! -x "$program" ]; then
+    echo "compare.sh: $program is missing: run make build (and scripts/install-deps.sh)" >&2
+    exit 2
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cards=${CARDS:-13}
+"$generator" "$n" "$seed" --cards "$cards" >"$work/deals.txt"
+"$generator" "$n" "$seed" --cards "$cards" --lead >"$work/leads.txt"
+
+limit=()
+if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi
+
+# run NAME COMMAND...: standard output in NAME.out, the per-line times in NAME.err, the
+# process's measurements in NAME.time. A run that fails is reported and leaves NAME.failed.
+run() {
+  local name=$1
+  shift
+  local start end
+  start=$(date +%s%N)
+  if ! /usr/bin/time -v -o "$work/$name.time" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
+    echo "  $name: the run failed or was cut short (see TIMEOUT)" >&2
+    touch "$work/$name.failed"
+  fi
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000)) >"$work/$name.wall"
+}
+
+# Whole-process wall time in seconds (the time program's own figure has 10 ms steps).
+wall() {
+  awk '{printf "%.3f", $1 / 1e6}' "$work/$1.wall"
+}
+cpu() {
+  awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%.3f", u + s}' \
+    "$work/$1.time"
+}
+peak_kb() {
+  awk -F': ' '/Maximum resident set size/ {print $2}' "$work/$1.time"
+}
+# Median, worst and the worst's line number of the 'time_ms' lines of NAME.err.
+per_deal() {
+  awk '$1 == "time_ms" {t[++n] = $2; if ($2 > w) {w = $2; wi = n}}
+       END {
+         if (n == 0) {print "no deal finished"; exit}
+         # insertion sort: N is small
+         for (i = 2; i <= n; ++i) {v = t[i]; j = i - 1; while (j > 0 && t[j] > v) {t[j + 1] = t[j]; --j}; t[j + 1] = v}
+         m = n % 2 ? t[(n + 1) / 2] : (t[n / 2] + t[n / 2 + 1]) / 2
+         printf "median %.3f ms, worst %.3f ms (deal %d, %.1f x median)", m, w, wi, (m > 0 ? w / m : 0)
+       }' "$work/$1.err"
+}
+agree() {
+  if cmp -s "$work/$1.out" "$work/$2.out"; then
+    echo "all $(wc -l <"$work/$1.out") answers agree"
+  else
+    echo "answers DIFFER on $(diff <(cat "$work/$1.out") <(cat "$work/$2.out") | grep -c '^<') lines"
+  fi
+}
+compare() {
+  local title=$1 ours=$2 theirs=$3
+  echo "$title"
+  printf "  %-10s whole process %9s s wall, %9s s cpu; per deal %s\n" karvelto \
+    "$(wall "$ours")" "$(cpu "$ours")" "$(per_deal "$ours")"
+  printf "  %-10s whole process %9s s wall, %9s s cpu; per deal %s\n" reference \
+    "$(wall "$theirs")" "$(cpu "$theirs")" "$(per_deal "$theirs")"
+  if [ -e "$work/$ours.failed" ] || [ -e "$work/$theirs.failed" ]; then return; fi
+  awk -v a="$(wall "$ours")" -v b="$(wall "$theirs")" -v c="$(cpu "$ours")" -v d="$(cpu "$theirs")" \
+    'BEGIN {printf "  karvelto / reference: %.2f (wall), %.2f (cpu)\n", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0)}'
+  echo "  $(agree "$ours" "$theirs")"
+}
+
+echo "$n random deals of $cards cards a hand, seed $seed, one thread each"
+run karvelto-table "${limit[@]}" "$cli" table --json --time "$work/deals.txt"
+run reference-table "$reference" table "$work/deals.txt"
+run karvelto-lead "${limit[@]}" "$cli" solve --time "$work/leads.txt"
+run reference-lead "$reference" lead "$work/leads.txt"
+
+compare "(a) contract tables" karvelto-table reference-table
+compare "(b) every opening lead, card mode" karvelto-lead reference-lead
+echo "karvelto-cli table peak memory: $(peak_kb karvelto-table) kB (maximum resident set size)"

@@ -1,0 +1,69 @@
+#include "batch/table_contrats.h"
+
+namespace karvelto {
+
+namespace {
+
+// Leaders within a strain: each side's first leader builds the position trees that its partner
+// then reuses, and the partner frees them.
+constexpr std::array<Seat, 4> kEntameurs{kSud, kNord, kOuest, kEst};
+
+// Table-management bytes by place in kEntameurs: RazArbres, RazOrdre, FinArbres, FinIndex.
+// The per-deal tables and the suit-analysis index (RazDonne, RazIndex) are built only at the
+// very first solve of the deal.
+struct Gestion {
+  std::uint8_t razArbres, razOrdre, finArbres, finIndex;
+};
+constexpr std::array<Gestion, 4> kGestion{{
+    {1, 1, 2, 2},  // South: fresh trees and move ordering for the strain
+    {2, 2, 1, 2},  // North: South's trees, freed afterwards
+    {1, 2, 2, 2},  // West: fresh trees for the other side
+    {2, 2, 1, 2},  // East: West's trees, freed afterwards
+}};
+
+}  // namespace
+
+TricksTable TableDesContrats(const DealMasks& mains, SolveurDoubleMort& solveur) {
+  TricksTable table{};
+  for (auto& row : table) row.fill(-1);
+
+  // The first solve starts the suit-analysis index and the trees afresh, which assumes that the
+  // previous ones are gone: a solver that served another deal may still hold them.
+  solveur.LibereArbres();
+
+  int plisRestants = 0;
+  for (Suit s = 1; s <= 4; ++s) plisRestants += SuitLength(mains[kSud][s]);
+
+  for (Strain strain = kSansAtout; strain <= kPique; ++strain) {
+    for (std::size_t place = 0; place < kEntameurs.size(); ++place) {
+      const Seat entameur = kEntameurs[place];
+      const bool premiere = strain == kSansAtout && place == 0;
+
+      Tdonne& req = solveur.Requete;
+      req = Tdonne{};
+      req.ModeSolveur = kModePlis;
+      req.AtoutSolveur = static_cast<std::uint8_t>(strain);
+      req.EntameurPli = static_cast<std::uint8_t>(entameur);
+      req.MainsSolveur = mains;
+      req.RazArbres = kGestion[place].razArbres;
+      req.RazOrdre = kGestion[place].razOrdre;
+      req.RazDonne = premiere ? 1 : 2;
+      req.RazIndex = premiere ? 1 : 2;
+      req.FinArbres = kGestion[place].finArbres;
+      req.FinIndex = kGestion[place].finIndex;
+
+      Tfutursplis resultat;
+      solveur.ResultatSolveur = &resultat;
+      solveur.ResoudrePosition();
+      solveur.ResultatSolveur = nullptr;
+      if (resultat.plis[1] < 0) {
+        for (auto& row : table) row.fill(-1);
+        return table;
+      }
+      table[PreviousSeat[entameur]][strain] = plisRestants - resultat.plis[1];
+    }
+  }
+  return table;
+}
+
+}  // namespace karvelto

@@ -1,0 +1,322 @@
+// Single-suit analysis behind the quick-trick estimates: how many rounds of one suit a side is
+// sure to win in a row from the top, played out over the cards of that suit alone, with the
+// three per-deal caches and the index that keep each answer for the rest of the deal.
+#include <algorithm>
+
+#include "solver/solveur.h"
+#include "solver/tables_statiques.h"
+
+namespace karvelto {
+
+// A node of the suit-analysis index: a binary search tree on the key.
+struct TNoeudIndex {
+  std::int32_t cle = 0;
+  std::uint8_t levees = 0;
+  std::uint8_t rang = kRangAucun;
+  std::uint8_t fins = 0;
+  TNoeudIndex* gauche = nullptr;
+  TNoeudIndex* droite = nullptr;
+};
+
+namespace {
+
+constexpr std::uint8_t kNonCalcule = 14;
+constexpr int kLimiteSansCoupe = 7;
+
+// What a line of play guarantees, as bits: the side wins the rounds asked and ends with the seat
+// analysed on lead, or with its partner, or wins them whoever ends on lead.
+constexpr int kFinJoueur = 1;
+constexpr int kFinPartenaire = 2;
+constexpr int kReussite = 4;
+constexpr int kTout = kFinJoueur | kFinPartenaire | kReussite;
+
+constexpr int kBitsMemo = 14;
+constexpr std::size_t kTailleMemo = std::size_t{1} << kBitsMemo;
+constexpr int kSondesMemo = 8;
+// Beyond this many entries written since the last clear, clearing the whole caches is cheaper.
+constexpr std::size_t kEntreesSuivies = std::size_t{1} << 16;
+
+int Compte(std::int32_t masque) {
+  return CardCountTable[masque & kSuitFull];
+}
+
+std::size_t IndiceCache(int joueur, int couleur, int limite, std::int32_t enJeu) {
+  return ((static_cast<std::size_t>(((joueur - 1) * 4 + (couleur - 1)) * 8 + limite)) << 13) |
+         static_cast<std::size_t>(enJeu & kSuitFull);
+}
+
+// The rounds of one suit played alone, four cards a round; a seat without a card of the suit
+// discards, which never wins. The side of `joueur` must win every round from the first: once
+// the other side takes a round it may switch suits, so nothing after that is sure.
+//
+// Cards below `seuil` are treated as small: interchangeable, and a round whose best card is
+// small counts as lost. The answer then holds for every layout in which the cards from `seuil`
+// up have the same owners and each seat the same number of cards, which is what the relevant
+// rank of the analysis promises.
+class JeuCouleur {
+ public:
+  JeuCouleur(const std::array<std::int32_t, 5>& mains, Seat joueur, int seuil,
+             std::vector<std::uint64_t>& memo, std::uint64_t generation)
+      : mains_(mains), joueur_(joueur), seuil_(seuil), memo_(memo), generation_(generation) {}
+
+  // The side leads a new round with `meneur` and wants `besoin` more rounds.
+  int Ronde(Seat meneur, int besoin) {
+    const std::int32_t main = mains_[meneur];
+    if (main == 0) return 0;
+    const std::int32_t enJeu = mains_[1] | mains_[2] | mains_[3] | mains_[4];
+    const int haute = PlusHaute[enJeu];
+    if (haute < seuil_ || !SameSide(Detenteur(haute), joueur_)) return 0;
+    const Seat partenaire = PartnerSeat[meneur];
+    if (std::max(Compte(main), Compte(mains_[partenaire])) < besoin) return 0;
+    const std::int32_t grandes = static_cast<std::int32_t>(MasqueDepuis[seuil_]);
+    if (Compte((main | mains_[partenaire]) & grandes) < besoin) return 0;
+
+    const std::uint32_t cle = static_cast<std::uint32_t>(enJeu) |
+                              (static_cast<std::uint32_t>(meneur - 1) << 13) |
+                              (static_cast<std::uint32_t>(besoin) << 15);
+    std::uint64_t* case_ = Case(cle);
+    if (case_ != nullptr && (*case_ >> 32) == generation_ && ((*case_ >> 3) & 0x7FFFF) == cle) {
+      return static_cast<int>(*case_ & 7);
+    }
+    const int v = Jouer(meneur, 0, enJeu, -1, meneur, besoin);
+    if (case_ != nullptr) {
+      *case_ = (generation_ << 32) | (static_cast<std::uint64_t>(cle) << 3) |
+               static_cast<std::uint64_t>(v);
+    }
+    return v;
+  }
+
+  // The other side has led `rangEntame` from `entameur`; the round goes on with the next seat.
+  int ApresEntame(Seat entameur, int rangEntame, int besoin) {
+    const std::int32_t enJeu = mains_[1] | mains_[2] | mains_[3] | mains_[4] |
+                               static_cast<std::int32_t>(Bit32[rangEntame]);
+    const int meilleure = rangEntame >= seuil_ ? rangEntame : -1;
+    return Jouer(NextSeat[entameur], 1, enJeu, meilleure, entameur, besoin);
+  }
+
+ private:
+  Seat Detenteur(int rang) const {
+    for (Seat p = 1; p <= 4; ++p) {
+      if ((mains_[p] & static_cast<std::int32_t>(Bit32[rang])) != 0) return p;
+    }
+    return 0;
+  }
+
+  // A free slot or the slot of `cle`, or none when the neighbourhood is full.
+  std::uint64_t* Case(std::uint32_t cle) {
+    const std::size_t h = (cle * 0x9E3779B1u) >> (32 - kBitsMemo);
+    for (int k = 0; k < kSondesMemo; ++k) {
+      std::uint64_t& c = memo_[(h + static_cast<std::size_t>(k)) & (kTailleMemo - 1)];
+      if ((c >> 32) != generation_ || ((c >> 3) & 0x7FFFF) == cle) return &c;
+    }
+    return nullptr;
+  }
+
+  // `place` cards of the round are down (0..3); `meilleure` is the best card that is not small
+  // (-1 when none) and `gagnant` its seat.
+  int Jouer(Seat p, int place, std::int32_t enJeuRonde, int meilleure, Seat gagnant, int besoin) {
+    if (place == 4) {
+      if (meilleure < 0 || !SameSide(gagnant, joueur_)) return 0;
+      if (besoin == 1) return kReussite | (gagnant == joueur_ ? kFinJoueur : kFinPartenaire);
+      return Ronde(gagnant, besoin - 1);
+    }
+    const std::int32_t main = mains_[p];
+    if (main == 0) return Jouer(NextSeat[p], place + 1, enJeuRonde, meilleure, gagnant, besoin);
+
+    // The side picks the line; the other side answers with the worst for it.
+    const bool camp = SameSide(p, joueur_);
+    int resultat = camp ? 0 : kTout;
+    auto essayer = [&](int rang, bool petite) {
+      const auto bit = static_cast<std::int32_t>(Bit32[rang]);
+      mains_[p] ^= bit;
+      const bool prend = !petite && rang > meilleure;
+      const int v = Jouer(NextSeat[p], place + 1, enJeuRonde, prend ? rang : meilleure,
+                          prend ? p : gagnant, besoin);
+      mains_[p] ^= bit;
+      resultat = camp ? (resultat | v) : (resultat & v);
+      return camp ? resultat == kTout : resultat == 0;
+    };
+
+    // Cards that no other card in play separates are one choice.
+    int precedente = -1;
+    for (int r = 12; r >= seuil_; --r) {
+      if ((main & static_cast<std::int32_t>(Bit32[r])) == 0) continue;
+      const bool suite = precedente >= 0 && (enJeuRonde & Entre[r][precedente]) == 0;
+      precedente = r;
+      if (suite) continue;
+      if (essayer(r, false)) return resultat;
+    }
+    const std::int32_t petites = main & ~static_cast<std::int32_t>(MasqueDepuis[seuil_]);
+    if (petites != 0) essayer(PlusBasse[petites], true);
+    return resultat;
+  }
+
+  std::array<std::int32_t, 5> mains_;
+  Seat joueur_;
+  int seuil_;
+  std::vector<std::uint64_t>& memo_;
+  std::uint64_t generation_;
+};
+
+}  // namespace
+
+// The suit's cards in play give the four holdings (the owners are those of the deal), so each
+// analysis is computed once per deal.
+SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyseCouleur(int joueur, int couleur,
+                                                                     int limite) {
+  if (limite <= 0) return {};
+  if (CacheB.empty()) ViderCachesCouleurs();
+  const std::int32_t enJeu =
+      Mains[1][couleur] | Mains[2][couleur] | Mains[3][couleur] | Mains[4][couleur];
+  const std::size_t i = IndiceCache(joueur, couleur, limite, enJeu);
+  if (CacheB[i] == kNonCalcule) {
+    const ResultatCouleur r = AnalyserCouleur(joueur, couleur, limite, -1);
+    CacheA[i] = static_cast<std::uint8_t>(r.levees);
+    CacheB[i] = static_cast<std::uint8_t>(r.rang);
+    CacheC[i] = static_cast<std::uint8_t>(r.fins);
+    if (EntreesCaches.size() < kEntreesSuivies) {
+      EntreesCaches.push_back(static_cast<std::uint32_t>(i));
+    } else {
+      CachesDebordes = true;
+    }
+  }
+  return {CacheA[i], CacheB[i], CacheC[i]};
+}
+
+// `entameur` has just led rank `RangEntame` of `couleur` in trick `pli`: the analysis for the
+// side of the next seat, from the cards of the suit in play at the start of the trick.
+SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyseApresEntame(int entameur, int couleur,
+                                                                         int limite, int pli) {
+  if (limite <= 0) return {};
+  const Seat joueur = NextSeat[entameur];
+  // The fields do not overlap, so that no two analyses share a key.
+  const std::int32_t cle = (Restantes[couleur][pli - 1] & kSuitFull) | (RangEntame << 13) |
+                           ((couleur - 1) << 17) | ((joueur - 1) << 19) | (limite << 21);
+  TNoeudIndex** lien = &Index;
+  while (*lien != nullptr) {
+    TNoeudIndex& n = **lien;
+    if (n.cle == cle) return {n.levees, n.rang, n.fins};
+    lien = cle < n.cle ? &n.gauche : &n.droite;
+  }
+  const ResultatCouleur r = AnalyserCouleur(joueur, couleur, limite, RangEntame);
+  auto* n = new TNoeudIndex;
+  n->cle = cle;
+  n->levees = static_cast<std::uint8_t>(r.levees);
+  n->rang = static_cast<std::uint8_t>(r.rang);
+  n->fins = static_cast<std::uint8_t>(r.fins);
+  *lien = n;
+  return r;
+}
+
+// With a card led (`rangEntame` ≥ 0, led by the seat before `joueur`), the rounds counted start
+// with that trick.
+SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur, int couleur,
+                                                                      int limite, int rangEntame) {
+  std::array<std::int32_t, 5> mains{};
+  std::int32_t enJeu = 0;
+  for (Seat p = 1; p <= 4; ++p) {
+    mains[p] = Mains[p][couleur] & kSuitFull;
+    enJeu |= mains[p];
+  }
+  const Seat partenaire = PartnerSeat[joueur];
+  const Seat entameur = PreviousSeat[joueur];
+  const int longue = std::max(Compte(mains[joueur]), Compte(mains[partenaire]));
+  const int plafond = limite >= kLimiteSansCoupe ? longue : std::min(limite, longue);
+  if (plafond == 0) return {};
+
+  if (rangEntame >= 0) {
+    // The first round is lost unless the side holds the best card that can still fall on it.
+    const std::int32_t candidates =
+        (enJeu & ~mains[entameur]) | static_cast<std::int32_t>(Bit32[rangEntame]);
+    const int haute = PlusHaute[candidates];
+    const bool auCamp =
+        ((mains[joueur] | mains[partenaire]) & static_cast<std::int32_t>(Bit32[haute])) != 0;
+    if (haute == rangEntame || !auCamp) return {};
+    enJeu |= static_cast<std::int32_t>(Bit32[rangEntame]);
+  } else {
+    const int haute = PlusHaute[enJeu];
+    if (mains[joueur] == 0 ||
+        ((mains[joueur] | mains[partenaire]) & static_cast<std::int32_t>(Bit32[haute])) == 0) {
+      return {};
+    }
+  }
+
+  if (MemoCouleur.empty()) MemoCouleur.assign(kTailleMemo, 0);
+  auto resoudre = [&](int seuil, int besoin) {
+    JeuCouleur jeu(mains, joueur, seuil, MemoCouleur, GenerationMemo);
+    return rangEntame >= 0 ? jeu.ApresEntame(entameur, rangEntame, besoin)
+                           : jeu.Ronde(joueur, besoin);
+  };
+  auto nouvelleGeneration = [&] {
+    if (++GenerationMemo == 0) {
+      std::fill(MemoCouleur.begin(), MemoCouleur.end(), 0);
+      GenerationMemo = 1;
+    }
+  };
+
+  // Targets one round more at a time, up to the first that fails.
+  nouvelleGeneration();
+  ResultatCouleur r;
+  for (int besoin = 1; besoin <= plafond; ++besoin) {
+    const int v = resoudre(0, besoin);
+    if ((v & kReussite) == 0) break;
+    r.levees = besoin;
+    r.fins = v & (kFinJoueur | kFinPartenaire);
+  }
+  if (r.levees == 0) return {};
+
+  // The fewest top cards whose owners alone give the same count and the same endings.
+  const int nbEnJeu = Compte(enJeu);
+  r.rang = PlusBasse[enJeu];
+  for (int m = r.levees; m < nbEnJeu; ++m) {
+    const int seuil = RangDuKieme[m][enJeu];
+    nouvelleGeneration();
+    const int v = resoudre(seuil, r.levees);
+    if ((v & kReussite) != 0 && (v & (kFinJoueur | kFinPartenaire)) == r.fins) {
+      r.rang = seuil;
+      break;
+    }
+  }
+  return r;
+}
+
+// The caches start every deal empty. Only the entries written since the last clear are reset
+// when they are few, which spares small end positions the cost of the whole 3 MB.
+void SolveurDoubleMort::ViderCachesCouleurs() {
+  constexpr std::size_t taille = std::size_t{4} * 4 * 8 * kMasquesRangs;
+  if (CacheB.empty() || CachesDebordes) {
+    CacheA.assign(taille, 0);
+    CacheB.assign(taille, kNonCalcule);
+    CacheC.assign(taille, 0);
+  } else {
+    for (const std::uint32_t i : EntreesCaches) {
+      CacheA[i] = 0;
+      CacheB[i] = kNonCalcule;
+      CacheC[i] = 0;
+    }
+  }
+  EntreesCaches.clear();
+  CachesDebordes = false;
+}
+
+// A fresh index replaces any left over, so that nothing leaks when a caller asks for a fresh one
+// without having freed the old.
+void SolveurDoubleMort::NouvelIndex() {
+  LibererIndex();
+}
+
+void SolveurDoubleMort::LibererIndex() {
+  // Without recursion: a tree fed in an unlucky order can be deep.
+  std::vector<TNoeudIndex*> aLiberer;
+  if (Index != nullptr) aLiberer.push_back(Index);
+  while (!aLiberer.empty()) {
+    TNoeudIndex* n = aLiberer.back();
+    aLiberer.pop_back();
+    if (n->gauche != nullptr) aLiberer.push_back(n->gauche);
+    if (n->droite != nullptr) aLiberer.push_back(n->droite);
+    delete n;
+  }
+  Index = nullptr;
+}
+
+}  // namespace karvelto

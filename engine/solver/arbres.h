@@ -1,0 +1,136 @@
+// Records of the position trees and the pools they come from, and the reply tables of the move
+// ordering.
+//
+// A set of position trees has one tree per (seat on lead of the next trick, trick just completed).
+// A tree is a binary search tree of `TNoeudArbre` ordered by the position signature (the cards
+// each seat has played in each suit since the root). Below each of its nodes hangs a four-level
+// chain of `TNoeudChaine`, one level per suit from spades (level 4) down to clubs (level 1); a
+// chain node fixes, for its suit, who holds each of the top cards that mattered, as a masked
+// owner string. The leaf under a level-1 chain node holds bounds on the tricks still to come for
+// the side of the root's leader, valid for every position of that class.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace karvelto {
+
+struct TFeuille {
+  std::uint8_t borneBasse;  // the side of the root's leader takes at least this many (start 0)
+  std::uint8_t borneHaute;  // and at most this many (start 15)
+  std::array<std::uint8_t, 4> nombres;  // [suit - 1]: top cards keyed in that suit (start 13)
+  std::uint8_t meilleureCouleur;        // the move that settled the position; 0 = none
+  std::uint8_t meilleureHauteur;
+};
+static_assert(sizeof(TFeuille) == 8);
+
+inline constexpr std::int32_t kChaineVide = -1;  // mask of a chain node that keys nothing yet
+
+struct TNoeudChaine {
+  std::int32_t masque;    // owner-string bits keyed at this level; kChaineVide = fresh node
+  std::int32_t motif;     // the owners those bits must show
+  TNoeudChaine* enfant;   // first node of the next level (the suit below)
+  TNoeudChaine* suivant;  // next sibling at this level
+  TFeuille* feuille;      // level 1 only
+  std::int8_t niveau;     // the suit keyed, 4 (spades) down to 1 (clubs)
+};
+static_assert(sizeof(TNoeudChaine) == 40);
+
+struct TNoeudArbre {
+  std::int64_t signature;
+  TNoeudChaine* chaine;  // first chain node of level 4
+  TNoeudArbre* gauche;   // smaller signatures
+  TNoeudArbre* droite;   // greater signatures
+};
+static_assert(sizeof(TNoeudArbre) == 32);
+
+// Records handed out in order and given back all at once, so that the trees cost no allocation
+// per stored position. The first block is allocated on first use and kept; when a solve needs
+// more, further blocks of the same size are added and freed again at the next `Vider`.
+// Records come uninitialised: the taker fills every field.
+template <typename T>
+class Reserve {
+ public:
+  explicit Reserve(std::size_t capacite) : capacite_(capacite) {}
+
+  T* Prendre() {
+    if (libre_ == capacite_ || blocs_.empty()) {
+      if (!blocs_.empty()) ++bloc_;
+      if (bloc_ == blocs_.size()) blocs_.push_back(std::make_unique_for_overwrite<T[]>(capacite_));
+      libre_ = 0;
+    }
+    ++enService_;
+    return &blocs_[bloc_][libre_++];
+  }
+
+  void Vider() {
+    if (blocs_.size() > 1) blocs_.resize(1);
+    bloc_ = 0;
+    libre_ = 0;
+    enService_ = 0;
+  }
+
+  std::size_t EnService() const { return enService_; }
+
+ private:
+  std::size_t capacite_;
+  std::vector<std::unique_ptr<T[]>> blocs_;
+  std::size_t bloc_ = 0;   // block being filled
+  std::size_t libre_ = 0;  // next free record of that block
+  std::size_t enService_ = 0;
+};
+
+// A table of reply bytes that is reset often but written sparsely: the entries written since the
+// last reset are remembered (up to a point) so that a reset rewrites only them.
+template <std::size_t Taille, std::uint8_t Vide>
+class TableReponses {
+ public:
+  TableReponses() { valeurs_.fill(Vide); }
+
+  std::uint8_t Lire(std::size_t i) const { return valeurs_[i]; }
+
+  void Ecrire(std::size_t i, std::uint8_t v) {
+    if (valeurs_[i] == Vide) {
+      if (nbEcrites_ < ecrites_.size()) {
+        ecrites_[nbEcrites_] = static_cast<std::uint32_t>(i);
+      }
+      ++nbEcrites_;
+    }
+    valeurs_[i] = v;
+  }
+
+  void Vider() {
+    if (nbEcrites_ > ecrites_.size()) {
+      valeurs_.fill(Vide);
+    } else {
+      for (std::size_t k = 0; k < nbEcrites_; ++k) valeurs_[ecrites_[k]] = Vide;
+    }
+    nbEcrites_ = 0;
+  }
+
+ private:
+  std::array<std::uint8_t, Taille> valeurs_;
+  std::array<std::uint32_t, 4096> ecrites_{};
+  std::size_t nbEcrites_ = 0;
+};
+
+// Second-hand replies: [suit - 1][rank led][cards of the suit in play other than the card led],
+// the rank with which second hand cut off following suit; 13 = none.
+inline constexpr std::size_t kTailleReponsesSecond = 4 * 13 * 8192;
+// Third-hand replies (no trump): [rank led][rank of second hand's card, 14 when it did not
+// follow; slot 13 unused][cards of the suit led in play before third hand's card],
+// (suit - 1) * 13 + rank of the card with which third hand cut off; 0 = none.
+inline constexpr std::size_t kTailleReponsesTroisieme = 13 * 15 * 8192;
+
+// Per-deal owner tables are indexed by a suit's cards still in play.
+inline constexpr std::size_t kMasquesProprietaires = 8192;
+
+// Pool capacities: enough for the trees of most solves without growing.
+inline constexpr std::size_t kCapaciteNoeudsArbre = 80'000;
+inline constexpr std::size_t kCapaciteNoeudsChaine = 500'000;
+inline constexpr std::size_t kCapaciteFeuilles = 500'000;
+
+}  // namespace karvelto

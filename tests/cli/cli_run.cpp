@@ -1,0 +1,94 @@
+#include "cli_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "model/deal.h"
+
+namespace karvelto::testing {
+
+namespace {
+
+constexpr char kSeatLetters[] = {'?', 'S', 'W', 'N', 'E'};
+constexpr char kStrainLetters[] = {'N', 'C', 'D', 'H', 'S'};
+constexpr char kSuitLetters[] = {'?', 'C', 'D', 'H', 'S'};
+constexpr char kRankLetters[] = "23456789TJQKA";
+
+}  // namespace
+
+std::string PositionText(const Tdonne& p) {
+  std::string line = WriteDealText(p.MainsSolveur);
+  line += ' ';
+  line += kStrainLetters[p.AtoutSolveur % 5];
+  line += ' ';
+  line += kSeatLetters[p.EntameurPli];
+  for (int k = 1; k <= 3 && p.PliCouleur[k] != 0; ++k) {
+    line += ' ';
+    line += kSuitLetters[p.PliCouleur[k]];
+    line += kRankLetters[p.PliHauteur[k]];
+  }
+  return line;
+}
+
+CliRun RunCli(const std::string& cli, const std::string& commandAndOptions,
+              const std::vector<std::string>& input, const std::string& extension) {
+  static int serial = 0;
+  const auto file =
+      std::filesystem::temp_directory_path() / ("karvelto-cli-run-" + std::to_string(::getpid()) +
+                                                "-" + std::to_string(++serial) + extension);
+  std::string command = "'" + cli + "' " + commandAndOptions;
+  if (!input.empty()) {
+    std::ofstream out(file);
+    for (const std::string& line : input) out << line << '\n';
+    command += " '" + file.string() + "'";
+  }
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    std::filesystem::remove(file);
+    return run;
+  }
+  std::string current;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c == '\n') {
+      run.lines.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += static_cast<char>(c);
+    }
+  }
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::filesystem::remove(file);
+  return run;
+}
+
+std::vector<CardValue> ParseCardValues(const std::string& json) {
+  static const std::regex card("\"([SHDC])([2-9TJQKA])\":([0-9]+)");
+  std::vector<CardValue> cards;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), card); it != std::sregex_iterator();
+       ++it) {
+    const std::string suit = (*it)[1], rank = (*it)[2];
+    cards.push_back({static_cast<Suit>(std::string("?CDHS").find(suit[0])),
+                     static_cast<Rank>(std::string(kRankLetters).find(rank[0])),
+                     std::stoi((*it)[3])});
+  }
+  return cards;
+}
+
+std::string DescribeCards(const std::vector<CardValue>& cards) {
+  std::string s;
+  for (const CardValue& c : cards) {
+    s += kSuitLetters[c.suit];
+    s += kRankLetters[c.rank];
+    s += ':' + std::to_string(c.tricks) + ' ';
+  }
+  return s;
+}
+
+}  // namespace karvelto::testing

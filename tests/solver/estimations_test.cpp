@@ -1,0 +1,285 @@
+// The quick-trick estimates: single-suit counts on small fixed layouts, and the rule every cut-off
+// relies on: an estimate never credits a side with more tricks than it takes with best play,
+// in the position itself nor in any position that shares the cards it said it relied on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dds_oracle.h"
+#include "random_positions.h"
+#include "solve_util.h"
+
+namespace karvelto::testing {
+namespace {
+
+SolveurDoubleMort::Estimations Estimate(SolveurDoubleMort& solveur, const Tdonne& p) {
+  solveur.Requete = p;
+  return solveur.EstimerPosition();
+}
+
+// Layouts in which the side on lead can only cash from the top of one suit: what the
+// start-of-trick estimate credits it with, with either hand of the side on lead.
+TEST(QuickTricks, SingleSuitCounts) {
+  struct Case {
+    const char* name;
+    const char* deal;
+    Strain strain;
+    Seat leader;
+    int tricks;
+  };
+  const Case cases[] = {
+      // A-K-Q opposite three small, the opponents 4-3: three rounds from either hand.
+      {"AKQ opposite three, long hand leads", "N:432.3.. 765.A.. AKQ.2.. JT98...", kSansAtout, kSud,
+       3},
+      {"AKQ opposite three, short hand leads", "N:432.3.. 765.A.. AKQ.2.. JT98...", kSansAtout,
+       kNord, 3},
+      // The opponents hold the ace: the suit gives nothing.
+      {"top card with the opponents", "N:432.3.. A.2.65. KQJ.4.. T98.5..", kSansAtout, kSud, 0},
+      // A-K-Q-J opposite a singleton: four rounds when the long hand leads, and the singleton
+      // leads to them.
+      {"AKQJ opposite a singleton", "N:2...432 ...AKQ5 AKQJ... T987...", kSansAtout, kSud, 4},
+      {"singleton leads to AKQJ", "N:2...432 ...AKQ5 AKQJ... T987...", kSansAtout, kNord, 4},
+      // Hearts trumps: West ruffs the third spade, so A-K-Q-J-10 runs twice only.
+      {"ruff limit two", "N:...65432 ..A.AKQJ AKQJT... 32.AKQ..", kCoeur, kSud, 2},
+      // An opponent holding only trumps and no spade stops the suit at once.
+      {"ruff limit zero", "N:...65432 ..A.AKQJ AKQJT... .AKQ32..", kCoeur, kSud, 0},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tdonne p = Position(c.deal, c.strain, c.leader);
+    EXPECT_EQ(Estimate(*solveur, p).levees, c.tricks);
+    // The count is a sure one: the search agrees that the side takes at least as many.
+    EXPECT_GE(BruteForceSolve(p).tricks, c.tricks);
+  }
+}
+
+// The side on lead holds the thirteen cards of a suit: every search of the driver is settled at
+// its root by the quick tricks, in no trump and with that suit trumps, so the solve creates one
+// node per target tried.
+TEST(QuickTricks, ThirteenTopCardsSettleTheRoot) {
+  std::mt19937_64 rng(13);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (int deal = 0; deal < 4; ++deal) {
+    // The other 39 cards at random among West, North and East.
+    std::vector<int> pack;
+    for (int c = 0; c < 39; ++c) pack.push_back(c);
+    std::shuffle(pack.begin(), pack.end(), rng);
+    Tdonne p;
+    p.MainsSolveur[kSud][kPique] = kSuitFull;
+    const Seat others[] = {kOuest, kNord, kEst};
+    for (int k = 0; k < 39; ++k) {
+      const int c = pack[static_cast<std::size_t>(k)];
+      p.MainsSolveur[others[k / 13]][c / 13 + 1] |= static_cast<SuitMask>(1u << (c % 13));
+    }
+    for (const Strain strain : {kSansAtout, kPique}) {
+      p.AtoutSolveur = static_cast<std::uint8_t>(strain);
+      p.EntameurPli = kSud;
+      const std::uint64_t before = solveur->NoeudsCherches();
+      EXPECT_EQ(Solve(*solveur, p, kModePlis).record.plis[1], 13);
+      EXPECT_EQ(solveur->NoeudsCherches() - before, solveur->CiblesDerniereResolution().size())
+          << "strain " << strain;
+    }
+  }
+}
+
+// ---- Soundness ----
+
+std::string Describe(const Tdonne& p) {
+  std::ostringstream out;
+  out << "strain " << int(p.AtoutSolveur) << " leader " << int(p.EntameurPli) << " hands";
+  for (Seat s = 1; s <= 4; ++s) {
+    out << " [";
+    for (Suit c = 1; c <= 4; ++c) out << std::hex << p.MainsSolveur[s][c] << std::dec << ' ';
+    out << ']';
+  }
+  out << " led " << int(p.PliCouleur[1]) << '/' << int(p.PliHauteur[1]);
+  return out.str();
+}
+
+int CardsInPlay(const Tdonne& p) {
+  int n = p.PliCouleur[1] != 0 ? 1 : 0;
+  for (Seat s = 1; s <= 4; ++s) {
+    for (Suit c = 1; c <= 4; ++c) n += CardCountTable[p.MainsSolveur[s][c]];
+  }
+  return n;
+}
+
+// Tricks of the side to move from here, the current trick included, by the reference.
+int Truth(const Tdonne& p) {
+  std::string error;
+  const std::vector<CardValue> values = ReferenceCardValues(p, error);
+  EXPECT_TRUE(error.empty()) << error;
+  int best = 0;
+  for (const CardValue& v : values) best = std::max(best, v.tricks);
+  return best;
+}
+
+// Another position of the class an estimate answers for: in each suit, the cards below the rank
+// it relied on change hands, every seat keeping its number of cards in the suit. With a card on
+// the table, it counts as the leader's card; if it moved, the leader leads his lowest small card.
+Tdonne Relaid(const Tdonne& p, const std::array<std::int8_t, 5>& rangs, std::mt19937_64& rng) {
+  Tdonne q = p;
+  const Suit led = p.PliCouleur[1];
+  const Seat leader = p.EntameurPli;
+  if (led != 0) q.MainsSolveur[leader][led] |= static_cast<SuitMask>(1u << p.PliHauteur[1]);
+  for (Suit s = 1; s <= 4; ++s) {
+    std::vector<Rank> small;
+    std::vector<Seat> owners;
+    for (Seat seat = 1; seat <= 4; ++seat) {
+      for (Rank r = 0; r < rangs[s]; ++r) {
+        if ((q.MainsSolveur[seat][s] & (1u << r)) == 0) continue;
+        small.push_back(r);
+        owners.push_back(seat);
+        q.MainsSolveur[seat][s] &= static_cast<SuitMask>(~(1u << r));
+      }
+    }
+    std::shuffle(owners.begin(), owners.end(), rng);
+    for (std::size_t k = 0; k < small.size(); ++k) {
+      q.MainsSolveur[owners[k]][s] |= static_cast<SuitMask>(1u << small[k]);
+    }
+  }
+  if (led != 0) {
+    Rank card = p.PliHauteur[1];
+    if (card < rangs[led]) {
+      const SuitMask mine =
+          q.MainsSolveur[leader][led] & static_cast<SuitMask>((1u << rangs[led]) - 1);
+      card = std::countr_zero(static_cast<unsigned>(mine));
+    }
+    q.MainsSolveur[leader][led] &= static_cast<SuitMask>(~(1u << card));
+    q.PliHauteur[1] = static_cast<std::uint8_t>(card);
+  }
+  return q;
+}
+
+// What every estimate promises: at the start of a trick, the leader's side takes at least the
+// quick tricks and the other side at least the losing-trick count; after a lead, the side of
+// the seat to play takes at least the estimate.
+void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64& rng) {
+  SCOPED_TRACE(Describe(p));
+  const SolveurDoubleMort::Estimations e = Estimate(solveur, p);
+  const int remaining = CardsInPlay(p) / 4;
+  const bool atStart = p.PliCouleur[1] == 0;
+  const int truth = Truth(p);
+  EXPECT_LE(e.levees, truth);
+  if (atStart) {
+    EXPECT_LE(e.perte, remaining - truth);
+  }
+
+  // The same bounds in positions that differ only below the ranks reported.
+  for (int k = 0; k < 2; ++k) {
+    if (e.levees > 0) {
+      const Tdonne q = Relaid(p, e.rangsLevees, rng);
+      SCOPED_TRACE("relaid below the quick tricks' ranks: " + Describe(q));
+      EXPECT_LE(e.levees, Truth(q));
+    }
+    if (atStart && e.perte > 0) {
+      const Tdonne q = Relaid(p, e.rangsPerte, rng);
+      SCOPED_TRACE("relaid below the losing-trick ranks: " + Describe(q));
+      EXPECT_LE(e.perte, remaining - Truth(q));
+    }
+  }
+}
+
+TEST(QuickTricksSoundness, RandomEndPositions) {
+  std::mt19937_64 rng(2024);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (int i = 0; i < 3000; ++i) {
+    const int cardsPerHand = 2 + static_cast<int>(rng() % 7);
+    const Tdonne p =
+        RandomEndPosition(rng, cardsPerHand, static_cast<int>(rng() % 2),
+                          static_cast<Strain>(rng() % 5), 1 + static_cast<Seat>(rng() % 4));
+    CheckEstimates(*solveur, p, rng);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(QuickTricksSoundness, PositionsFromFullDeals) {
+  std::mt19937_64 rng(77);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (int i = 0; i < 600; ++i) {
+    // At a trick start or just after a lead, from the middle of the deal to its end.
+    const int trick = 2 + static_cast<int>(rng() % 11);
+    const int played = (trick - 1) * 4 + static_cast<int>(rng() % 2);
+    const Tdonne p = RandomPlayedPosition(rng, played);
+    CheckEstimates(*solveur, p, rng);
+    if (HasFailure()) return;
+  }
+}
+
+// Cards from two or three suits only: voids everywhere, hands of nothing but trumps, the layouts
+// in which a hand that cannot follow has nothing to throw but a trump.
+Tdonne RandomFewSuitsPosition(std::mt19937_64& rng) {
+  const int cardsPerHand = 2 + static_cast<int>(rng() % 5);
+  std::vector<int> suits{1, 2, 3, 4};
+  std::shuffle(suits.begin(), suits.end(), rng);
+  suits.resize(cardsPerHand <= 3 || rng() % 2 == 0 ? 2 : 3);
+  std::vector<int> pack;
+  for (const int s : suits) {
+    for (Rank r = 0; r <= 12; ++r) pack.push_back((s - 1) * 13 + r);
+  }
+  std::shuffle(pack.begin(), pack.end(), rng);
+  Tdonne p;
+  for (Seat seat = 1; seat <= 4; ++seat) {
+    for (int k = 0; k < cardsPerHand; ++k) {
+      const int c = pack[static_cast<std::size_t>((seat - 1) * cardsPerHand + k)];
+      p.MainsSolveur[seat][c / 13 + 1] |= static_cast<SuitMask>(1u << (c % 13));
+    }
+  }
+  p.AtoutSolveur = static_cast<std::uint8_t>(rng() % 3 == 0 ? 0 : suits[rng() % suits.size()]);
+  p.EntameurPli = static_cast<std::uint8_t>(1 + rng() % 4);
+  if (rng() % 2 == 0) {
+    // A lead from the leader's longest suit.
+    const Seat leader = p.EntameurPli;
+    Suit led = 1;
+    for (Suit s = 2; s <= 4; ++s) {
+      if (CardCountTable[p.MainsSolveur[leader][s]] > CardCountTable[p.MainsSolveur[leader][led]]) {
+        led = s;
+      }
+    }
+    const auto held = static_cast<unsigned>(p.MainsSolveur[leader][led]);
+    const Rank card = rng() % 2 == 0 ? std::countr_zero(held) : 31 - std::countl_zero(held);
+    p.MainsSolveur[leader][led] &= static_cast<SuitMask>(~(1u << card));
+    p.PliCouleur[1] = static_cast<std::uint8_t>(led);
+    p.PliHauteur[1] = static_cast<std::uint8_t>(card);
+  }
+  return p;
+}
+
+TEST(QuickTricksSoundness, FewSuitsPositions) {
+  std::mt19937_64 rng(31);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (int i = 0; i < 4000; ++i) {
+    CheckEstimates(*solveur, RandomFewSuitsPosition(rng), rng);
+    if (HasFailure()) return;
+  }
+}
+
+// Small endings against the plain minimax: it shares nothing with the solver or the reference.
+TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
+  std::mt19937_64 rng(5);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (int i = 0; i < 2000; ++i) {
+    const int cardsPerHand = 2 + static_cast<int>(rng() % 3);
+    const Tdonne p =
+        RandomEndPosition(rng, cardsPerHand, static_cast<int>(rng() % 2),
+                          static_cast<Strain>(rng() % 5), 1 + static_cast<Seat>(rng() % 4));
+    SCOPED_TRACE(Describe(p));
+    const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
+    const int truth = BruteForceSolve(p).tricks;
+    EXPECT_LE(e.levees, truth);
+    if (p.PliCouleur[1] == 0) {
+      EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace karvelto::testing

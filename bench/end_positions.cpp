@@ -30,9 +30,9 @@ std::vector<Tdonne> Sample(int cardsPerHand, int count) {
   return sample;
 }
 
-void EndPositions(benchmark::State& state, std::int32_t mode) {
-  const int cardsPerHand = static_cast<int>(state.range(0));
-  const std::vector<Tdonne> sample = Sample(cardsPerHand, 200);
+// Solves `sample` one position at a time in `mode` for every iteration and reports the nodes of
+// one pass and the median and worst time of a single position.
+void SolveSample(benchmark::State& state, const std::vector<Tdonne>& sample, std::int32_t mode) {
   auto solveur = std::make_unique<SolveurDoubleMort>();
   Tfutursplis resultat;
   std::vector<double> micros(sample.size());
@@ -60,10 +60,10 @@ void EndPositions(benchmark::State& state, std::int32_t mode) {
 }
 
 void CardMode(benchmark::State& state) {
-  EndPositions(state, kModeCartes);
+  SolveSample(state, Sample(static_cast<int>(state.range(0)), 200), kModeCartes);
 }
 void TrickMode(benchmark::State& state) {
-  EndPositions(state, kModePlis);
+  SolveSample(state, Sample(static_cast<int>(state.range(0)), 200), kModePlis);
 }
 
 BENCHMARK(CardMode)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
@@ -78,30 +78,7 @@ void FullDeals(benchmark::State& state) {
     sample.push_back(karvelto::testing::RandomEndPosition(rng, 13, 0, static_cast<Strain>(i % 5),
                                                           1 + static_cast<Seat>(i % 4)));
   }
-  auto solveur = std::make_unique<SolveurDoubleMort>();
-  Tfutursplis resultat;
-  std::vector<double> millis(sample.size());
-  std::uint64_t nodes = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = solveur->NoeudsCherches();
-    for (std::size_t i = 0; i < sample.size(); ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      solveur->Requete = sample[i];
-      solveur->Requete.ModeSolveur = kModePlis;
-      solveur->ResultatSolveur = &resultat;
-      solveur->ResoudrePosition();
-      benchmark::DoNotOptimize(resultat.plis[1]);
-      millis[i] =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count();
-    }
-    nodes = solveur->NoeudsCherches() - before;
-  }
-  std::sort(millis.begin(), millis.end());
-  state.counters["deals"] = static_cast<double>(sample.size());
-  state.counters["nodes"] = static_cast<double>(nodes);
-  state.counters["median_ms"] = millis[millis.size() / 2];
-  state.counters["worst_ms"] = millis.back();
+  SolveSample(state, sample, kModePlis);
 }
 BENCHMARK(FullDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "commands.h"
 #include "json.h"
+#include "line_command.h"
 #include "position_line.h"
 #include "solver/solveur.h"
 
@@ -81,37 +81,13 @@ std::string Answer(SolveurDoubleMort& solveur, const Tdonne& requete, bool trick
 }  // namespace
 
 int Solve(const Arguments& args) {
-  bool trickMode = false;
-  bool times = false;
-  std::string file;
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (a == "--trick") {
-      trickMode = true;
-    } else if (a == "--time") {
-      times = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "karvelto-cli solve: unknown option '%s'\n%s", a.c_str(), kHelp);
-      return 2;
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      std::fprintf(stderr, "karvelto-cli solve: only one FILE may be given\n");
-      return 2;
-    }
+  LineCommand command;
+  if (const int status = command.Parse("solve", args, {"--trick", "--time"}, kHelp); status >= 0) {
+    return status;
   }
-
-  std::ifstream stream;
-  if (!file.empty() && file != "-") {
-    stream.open(file);
-    if (!stream) {
-      std::fprintf(stderr, "karvelto-cli solve: cannot read '%s'\n", file.c_str());
-      return 2;
-    }
-  }
-  std::istream& in = stream.is_open() ? stream : std::cin;
+  const bool trickMode = command.Has("--trick");
+  const bool times = command.Has("--time");
+  std::istream& in = command.in();
 
   auto solveur = std::make_unique<SolveurDoubleMort>();
   int status = 0;

@@ -1,7 +1,5 @@
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "commands.h"
 #include "deal_input.h"
 #include "json.h"
+#include "line_command.h"
 
 namespace karvelto::cli {
 
@@ -80,37 +79,13 @@ std::string TableGrid(const DealMasks& mains, const TricksTable& table) {
 }  // namespace
 
 int Table(const Arguments& args) {
-  bool json = false;
-  bool times = false;
-  std::string file;
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (a == "--json") {
-      json = true;
-    } else if (a == "--time") {
-      times = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "karvelto-cli table: unknown option '%s'\n%s", a.c_str(), kHelp);
-      return 2;
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      std::fprintf(stderr, "karvelto-cli table: only one FILE may be given\n");
-      return 2;
-    }
+  LineCommand command;
+  if (const int status = command.Parse("table", args, {"--json", "--time"}, kHelp); status >= 0) {
+    return status;
   }
-
-  std::ifstream stream;
-  if (!file.empty() && file != "-") {
-    stream.open(file);
-    if (!stream) {
-      std::fprintf(stderr, "karvelto-cli table: cannot read '%s'\n", file.c_str());
-      return 2;
-    }
-  }
-  DealReader reader(stream.is_open() ? stream : std::cin, IsPbnFile(file));
+  const bool json = command.Has("--json");
+  const bool times = command.Has("--time");
+  DealReader reader(command.in(), IsPbnFile(command.file()));
 
   auto solveur = std::make_unique<SolveurDoubleMort>();
   int status = 0;

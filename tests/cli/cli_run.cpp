@@ -91,4 +91,32 @@ std::string DescribeCards(const std::vector<CardValue>& cards) {
   return s;
 }
 
+CardComparison CompareSolveWithReference(const std::string& cli,
+                                         const std::vector<Tdonne>& sample) {
+  std::vector<std::string> lines;
+  for (const Tdonne& p : sample) lines.push_back(PositionText(p));
+  const CliRun run = RunCli(cli, "solve", lines);
+  CardComparison result;
+  if (run.status != 0 || run.lines.size() != sample.size()) {
+    std::fprintf(stderr, "karvelto-cli solve exited with status %d after %zu of %zu answers\n",
+                 run.status, run.lines.size(), sample.size());
+    return result;
+  }
+  result.ran = true;
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    std::string error;
+    const std::vector<CardValue> expected = ReferenceCardValues(sample[i], error);
+    const std::vector<CardValue> got = ParseCardValues(run.lines[i]);
+    result.cards += static_cast<long>(expected.size());
+    if (!error.empty() || got != expected) {
+      if (++result.disagree <= 10) {
+        std::fprintf(stderr, "position %zu: %s\n  reference: %s%s\n  karvelto:  %s\n", i + 1,
+                     lines[i].c_str(), DescribeCards(expected).c_str(), error.c_str(),
+                     run.lines[i].c_str());
+      }
+    }
+  }
+  return result;
+}
+
 }  // namespace karvelto::testing

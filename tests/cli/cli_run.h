@@ -29,4 +29,14 @@ std::vector<CardValue> ParseCardValues(const std::string& json);
 // "SA:2 SK:2 " for messages.
 std::string DescribeCards(const std::vector<CardValue>& cards);
 
+struct CardComparison {
+  bool ran = false;  // karvelto-cli answered every position and exited with 0
+  int disagree = 0;  // positions with at least one card valued differently
+  long cards = 0;    // cards compared
+};
+
+// Runs `cli solve` on `sample` and compares the value of every legal card with the reference
+// solver's, printing the first disagreements to standard error.
+CardComparison CompareSolveWithReference(const std::string& cli, const std::vector<Tdonne>& sample);
+
 }  // namespace karvelto::testing

@@ -40,39 +40,17 @@ int main(int argc, char** argv) {
 
   std::mt19937_64 rng(seed);
   std::vector<Tdonne> sample;
-  std::vector<std::string> lines;
   for (int i = 0; i < positions; ++i) {
     const int cards = 1 + static_cast<int>(rng() % maxCards);
     const int onTable = static_cast<int>(rng() % 4);
     const Strain strain = static_cast<Strain>(rng() % 5);
     const Seat leader = 1 + static_cast<Seat>(rng() % 4);
     sample.push_back(RandomEndPosition(rng, cards, onTable, strain, leader));
-    lines.push_back(PositionText(sample.back()));
   }
 
-  const CliRun run = RunCli(cli, "solve", lines);
-  if (run.status != 0 || run.lines.size() != sample.size()) {
-    std::fprintf(stderr, "karvelto-cli exited with status %d after %zu of %zu answers\n",
-                 run.status, run.lines.size(), sample.size());
-    return 1;
-  }
-
-  int mismatches = 0;
-  long cardsCompared = 0;
-  for (std::size_t i = 0; i < sample.size(); ++i) {
-    std::string error;
-    const std::vector<CardValue> expected = ReferenceCardValues(sample[i], error);
-    const std::vector<CardValue> got = ParseCardValues(run.lines[i]);
-    cardsCompared += static_cast<long>(expected.size());
-    if (!error.empty() || got != expected) {
-      if (++mismatches <= 10) {
-        std::fprintf(stderr, "position %zu: %s\n  reference: %s%s\n  karvelto:  %s\n", i + 1,
-                     lines[i].c_str(), DescribeCards(expected).c_str(), error.c_str(),
-                     run.lines[i].c_str());
-      }
-    }
-  }
+  const CardComparison c = CompareSolveWithReference(cli, sample);
+  if (!c.ran) return 1;
   std::printf("%d positions of 1 to %d cards a hand, %ld cards compared: %d disagree\n", positions,
-              maxCards, cardsCompared, mismatches);
-  return mismatches == 0 ? 0 : 1;
+              maxCards, c.cards, c.disagree);
+  return c.disagree == 0 ? 0 : 1;
 }

@@ -131,36 +131,15 @@ int CompareTables(const Options& o, std::mt19937_64& rng) {
 
 int ComparePositions(const Options& o, std::mt19937_64& rng) {
   std::vector<Tdonne> sample;
-  std::vector<std::string> lines;
   for (int i = 0; i < o.positions; ++i) {
     const int played = o.minPlayed + static_cast<int>(rng() % (o.maxPlayed - o.minPlayed + 1));
     sample.push_back(RandomPlayedPosition(rng, played));
-    lines.push_back(PositionText(sample.back()));
   }
-  const CliRun run = RunCli(o.cli, "solve", lines);
-  if (run.status != 0 || run.lines.size() != sample.size()) {
-    std::fprintf(stderr, "karvelto-cli solve exited with status %d after %zu of %zu answers\n",
-                 run.status, run.lines.size(), sample.size());
-    return -1;
-  }
-  int mismatches = 0;
-  long cardsCompared = 0;
-  for (std::size_t i = 0; i < sample.size(); ++i) {
-    std::string error;
-    const std::vector<CardValue> expected = ReferenceCardValues(sample[i], error);
-    const std::vector<CardValue> got = ParseCardValues(run.lines[i]);
-    cardsCompared += static_cast<long>(expected.size());
-    if (!error.empty() || got != expected) {
-      if (++mismatches <= 10) {
-        std::fprintf(stderr, "position %zu: %s\n  reference: %s%s\n  karvelto:  %s\n", i + 1,
-                     lines[i].c_str(), DescribeCards(expected).c_str(), error.c_str(),
-                     run.lines[i].c_str());
-      }
-    }
-  }
+  const CardComparison c = CompareSolveWithReference(o.cli, sample);
+  if (!c.ran) return -1;
   std::printf("%d positions after %d to %d cards of a full deal, %ld cards compared: %d disagree\n",
-              o.positions, o.minPlayed, o.maxPlayed, cardsCompared, mismatches);
-  return mismatches;
+              o.positions, o.minPlayed, o.maxPlayed, c.cards, c.disagree);
+  return c.disagree;
 }
 
 }  // namespace

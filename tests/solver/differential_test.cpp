@@ -13,21 +13,6 @@
 namespace karvelto::testing {
 namespace {
 
-std::string Describe(const Tdonne& p) {
-  std::ostringstream out;
-  out << "strain " << int(p.AtoutSolveur) << " leader " << int(p.EntameurPli) << " hands";
-  for (Seat s = 1; s <= 4; ++s) {
-    out << " [";
-    for (Suit c = 1; c <= 4; ++c) out << std::hex << p.MainsSolveur[s][c] << std::dec << ' ';
-    out << ']';
-  }
-  out << " table";
-  for (int k = 1; k <= 3; ++k) out << ' ' << int(p.PliCouleur[k]) << '/' << int(p.PliHauteur[k]);
-  out << " directive " << int(p.ConsigneEntame) << '/' << int(p.CouleurEntame) << '/'
-      << int(p.JoueurConsigne);
-  return out.str();
-}
-
 class Differential : public ::testing::TestWithParam<int> {};
 
 TEST_P(Differential, EveryCardAgreesWithMinimax) {
@@ -41,7 +26,7 @@ TEST_P(Differential, EveryCardAgreesWithMinimax) {
         for (Seat leader = 1; leader <= 4; ++leader) {
           const Tdonne p = RandomEndPosition(rng, cardsPerHand, onTable, strain, leader);
           const BruteForceAnswer expected = BruteForceSolve(p);
-          SCOPED_TRACE(Describe(p));
+          SCOPED_TRACE(DescribePosition(p));
 
           const SolverAnswer tricks = Solve(*solveur, p, kModePlis);
           EXPECT_EQ(tricks.record.joueur, expected.toPlay);
@@ -82,7 +67,7 @@ TEST(DifferentialDirective, TrickCountsAgreeWithMinimax) {
         break;
     }
     p.JoueurConsigne = static_cast<std::uint8_t>(1 + rng() % 4);
-    SCOPED_TRACE(Describe(p));
+    SCOPED_TRACE(DescribePosition(p));
     const BruteForceAnswer expected = BruteForceSolve(p);
     const SolverAnswer tricks = Solve(*solveur, p, kModePlis);
     EXPECT_EQ(tricks.record.plis[1], expected.tricks);

@@ -91,18 +91,6 @@ TEST(QuickTricks, ThirteenTopCardsSettleTheRoot) {
 
 // ---- Soundness ----
 
-std::string Describe(const Tdonne& p) {
-  std::ostringstream out;
-  out << "strain " << int(p.AtoutSolveur) << " leader " << int(p.EntameurPli) << " hands";
-  for (Seat s = 1; s <= 4; ++s) {
-    out << " [";
-    for (Suit c = 1; c <= 4; ++c) out << std::hex << p.MainsSolveur[s][c] << std::dec << ' ';
-    out << ']';
-  }
-  out << " led " << int(p.PliCouleur[1]) << '/' << int(p.PliHauteur[1]);
-  return out.str();
-}
-
 int CardsInPlay(const Tdonne& p) {
   int n = p.PliCouleur[1] != 0 ? 1 : 0;
   for (Seat s = 1; s <= 4; ++s) {
@@ -162,7 +150,7 @@ Tdonne Relaid(const Tdonne& p, const std::array<std::int8_t, 5>& rangs, std::mt1
 // quick tricks and the other side at least the losing-trick count; after a lead, the side of
 // the seat to play takes at least the estimate.
 void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64& rng) {
-  SCOPED_TRACE(Describe(p));
+  SCOPED_TRACE(DescribePosition(p));
   const SolveurDoubleMort::Estimations e = Estimate(solveur, p);
   const int remaining = CardsInPlay(p) / 4;
   const bool atStart = p.PliCouleur[1] == 0;
@@ -176,12 +164,12 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   for (int k = 0; k < 2; ++k) {
     if (e.levees > 0) {
       const Tdonne q = Relaid(p, e.rangsLevees, rng);
-      SCOPED_TRACE("relaid below the quick tricks' ranks: " + Describe(q));
+      SCOPED_TRACE("relaid below the quick tricks' ranks: " + DescribePosition(q));
       EXPECT_LE(e.levees, Truth(q));
     }
     if (atStart && e.perte > 0) {
       const Tdonne q = Relaid(p, e.rangsPerte, rng);
-      SCOPED_TRACE("relaid below the losing-trick ranks: " + Describe(q));
+      SCOPED_TRACE("relaid below the losing-trick ranks: " + DescribePosition(q));
       EXPECT_LE(e.perte, remaining - Truth(q));
     }
   }
@@ -270,7 +258,7 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     const Tdonne p =
         RandomEndPosition(rng, cardsPerHand, static_cast<int>(rng() % 2),
                           static_cast<Strain>(rng() % 5), 1 + static_cast<Seat>(rng() % 4));
-    SCOPED_TRACE(Describe(p));
+    SCOPED_TRACE(DescribePosition(p));
     const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
     const int truth = BruteForceSolve(p).tricks;
     EXPECT_LE(e.levees, truth);

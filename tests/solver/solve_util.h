@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,23 @@ inline SolverAnswer Solve(SolveurDoubleMort& solveur, const Tdonne& position, st
     }
   }
   return answer;
+}
+
+// The request in full, for failure messages: strain, leader, hands as masks, the trick so far
+// and the lead directive.
+inline std::string DescribePosition(const Tdonne& p) {
+  std::ostringstream out;
+  out << "strain " << int(p.AtoutSolveur) << " leader " << int(p.EntameurPli) << " hands";
+  for (Seat s = 1; s <= 4; ++s) {
+    out << " [";
+    for (Suit c = 1; c <= 4; ++c) out << std::hex << p.MainsSolveur[s][c] << std::dec << ' ';
+    out << ']';
+  }
+  out << " table";
+  for (int k = 1; k <= 3; ++k) out << ' ' << int(p.PliCouleur[k]) << '/' << int(p.PliHauteur[k]);
+  out << " directive " << int(p.ConsigneEntame) << '/' << int(p.CouleurEntame) << '/'
+      << int(p.JoueurConsigne);
+  return out.str();
 }
 
 // Spades first, then hearts, diamonds, clubs, each from the ace down: the brute force's order.

@@ -60,9 +60,7 @@ void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
   }
 }
 
-// Every hand holds one card.
-void SolveurDoubleMort::DernierPli(TNoeud& c) {
-  const Seat entameur = c.entameur;
+SolveurDoubleMort::IssueDernierPli SolveurDoubleMort::JouerDernierPli(Seat entameur) const {
   Suit couleurGagnante = 4;
   for (Suit s = 1; s <= 4; ++s) {
     if (Mains[entameur][s] != 0) {
@@ -89,7 +87,12 @@ void SolveurDoubleMort::DernierPli(TNoeud& c) {
       rangDecisif = PlusHaute[meilleure];
     }
   }
+  return {gagnant, couleurGagnante, rangDecisif};
+}
 
+// Every hand holds one card.
+void SolveurDoubleMort::DernierPli(TNoeud& c) {
+  const auto [gagnant, couleurGagnante, rangDecisif] = JouerDernierPli(c.entameur);
   const int t = PlisRestants;
   if (SameSide(gagnant, EntameurRacine)) {
     PlisGagnesMasque |= Bit32[t - 1];

@@ -311,28 +311,7 @@ void SolveurDoubleMort::PiloteCartes() {
 
 // One card in each hand: the trick is played out directly.
 void SolveurDoubleMort::DernierPliDirect() {
-  Suit couleurGagnante = 4;
-  for (Suit s = 1; s <= 4; ++s) {
-    if (Mains[EntameurRacine][s] != 0) {
-      couleurGagnante = s;
-      break;
-    }
-  }
-  Seat gagnant = EntameurRacine;
-  std::int32_t meilleure = Mains[EntameurRacine][couleurGagnante];
-  Seat p = EntameurRacine;
-  for (int k = 0; k < 3; ++k) {
-    p = NextSeat[p];
-    if (Atout != kSansAtout && Mains[p][couleurGagnante] == 0 && Mains[p][Atout] != 0) {
-      gagnant = p;
-      couleurGagnante = Atout;
-      meilleure = Mains[p][Atout];
-    } else if (Mains[p][couleurGagnante] > meilleure) {
-      gagnant = p;
-      meilleure = Mains[p][couleurGagnante];
-    }
-  }
-
+  const Seat gagnant = JouerDernierPli(EntameurRacine).gagnant;
   Tfutursplis& resultat = *ResultatSolveur;
   resultat.plis[1] = SameSide(Joueur, gagnant) ? 1 : 0;
   resultat.nbCartes = 1;

@@ -123,6 +123,14 @@ class SolveurDoubleMort {
   void FinDePli(TNoeud& c, const TCoup& coup);
   void GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const;
   void DernierPli(TNoeud& c);
+  // The last trick, one card in each hand, led by `entameur`: its winner, the suit that wins it
+  // and the rank that decided it (kRangAucun when no rank did: a ruff or a lone card of the suit).
+  struct IssueDernierPli {
+    Seat gagnant;
+    Suit couleur;
+    int rangDecisif;
+  };
+  IssueDernierPli JouerDernierPli(Seat entameur) const;
   int Detenteur(int couleur, int hauteur) const;
   void RazOrdreCoups();
 

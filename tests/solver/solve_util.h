@@ -36,6 +36,20 @@ inline SolverAnswer Solve(SolveurDoubleMort& solveur, const Tdonne& position, st
   return answer;
 }
 
+// The six table-management bytes of a request, in the order the request lists them.
+struct Gestion {
+  std::uint8_t razArbres, razOrdre, razDonne, razIndex, finArbres, finIndex;
+};
+
+inline void Appliquer(Tdonne& p, const Gestion& g) {
+  p.RazArbres = g.razArbres;
+  p.RazOrdre = g.razOrdre;
+  p.RazDonne = g.razDonne;
+  p.RazIndex = g.razIndex;
+  p.FinArbres = g.finArbres;
+  p.FinIndex = g.finIndex;
+}
+
 // The request in full, for failure messages: strain, leader, hands as masks, the trick so far
 // and the lead directive.
 inline std::string DescribePosition(const Tdonne& p) {

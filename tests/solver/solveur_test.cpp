@@ -280,43 +280,31 @@ TEST(TableManagement, CallerPatternsGiveFreshAnswers) {
   auto solveur = std::make_unique<SolveurDoubleMort>();
   struct Bytes {
     Seat leader;
-    std::uint8_t razArbres, razOrdre, razDonne, razIndex, finArbres, finIndex;
+    Gestion gestion;
   };
   for (Strain strain = 0; strain <= 4; ++strain) {
     const std::uint8_t first = strain == 0 ? 1 : 2;
-    const Bytes table[] = {{kSud, 1, 1, first, first, 2, 2},
-                           {kNord, 2, 2, 2, 2, 1, 2},
-                           {kOuest, 1, 2, 2, 2, 2, 2},
-                           {kEst, 2, 2, 2, 2, 1, 2}};
+    const Bytes table[] = {{kSud, {1, 1, first, first, 2, 2}},
+                           {kNord, {2, 2, 2, 2, 1, 2}},
+                           {kOuest, {1, 2, 2, 2, 2, 2}},
+                           {kEst, {2, 2, 2, 2, 1, 2}}};
     for (const Bytes& b : table) {
       Tdonne p = deal;
       p.AtoutSolveur = static_cast<std::uint8_t>(strain);
       p.EntameurPli = static_cast<std::uint8_t>(b.leader);
-      p.RazArbres = b.razArbres;
-      p.RazOrdre = b.razOrdre;
-      p.RazDonne = b.razDonne;
-      p.RazIndex = b.razIndex;
-      p.FinArbres = b.finArbres;
-      p.FinIndex = b.finIndex;
+      Appliquer(p, b.gestion);
       SCOPED_TRACE(::testing::Message() << "strain " << strain << " leader " << b.leader);
       EXPECT_EQ(Solve(*solveur, p, kModePlis).record.plis[1], BruteForceSolve(p).tricks);
     }
   }
 
   // The play sheets: card mode, first card, next card, deal changed, puzzle; then a release.
-  const Bytes sheets[] = {{kSud, 1, 1, 1, 1, 1, 2},
-                          {kSud, 1, 2, 2, 2, 1, 2},
-                          {kSud, 1, 2, 1, 1, 1, 1},
-                          {kSud, 3, 1, 1, 3, 1, 1}};
-  for (const Bytes& b : sheets) {
+  const Gestion sheets[] = {
+      {1, 1, 1, 1, 1, 2}, {1, 2, 2, 2, 1, 2}, {1, 2, 1, 1, 1, 1}, {3, 1, 1, 3, 1, 1}};
+  for (const Gestion& g : sheets) {
     Tdonne p = deal;
     p.AtoutSolveur = kPique;
-    p.RazArbres = b.razArbres;
-    p.RazOrdre = b.razOrdre;
-    p.RazDonne = b.razDonne;
-    p.RazIndex = b.razIndex;
-    p.FinArbres = b.finArbres;
-    p.FinIndex = b.finIndex;
+    Appliquer(p, g);
     EXPECT_EQ(Sorted(Solve(*solveur, p, kModeCartes).cards), BruteForceSolve(p).cards);
   }
   solveur->LibereArbres();

@@ -104,33 +104,6 @@ TEST(TableReponses, ResetLeavesEveryEntryEmpty) {
 
 // ---- Position trees and table management ----
 
-struct Gestion {
-  std::uint8_t razArbres, razOrdre, razDonne, razIndex, finArbres, finIndex;
-};
-
-void Appliquer(Tdonne& p, const Gestion& g) {
-  p.RazArbres = g.razArbres;
-  p.RazOrdre = g.razOrdre;
-  p.RazDonne = g.razDonne;
-  p.RazIndex = g.razIndex;
-  p.FinArbres = g.finArbres;
-  p.FinIndex = g.finIndex;
-}
-
-DealMasks DonneAuHasard(std::mt19937_64& rng, int cartesParMain) {
-  std::vector<int> paquet(52);
-  for (int k = 0; k < 52; ++k) paquet[k] = k;
-  std::shuffle(paquet.begin(), paquet.end(), rng);
-  DealMasks mains{};
-  for (Seat p = 1; p <= 4; ++p) {
-    for (int k = 0; k < cartesParMain; ++k) {
-      const int carte = paquet[(p - 1) * cartesParMain + k];
-      mains[p][carte / 13 + 1] |= static_cast<SuitMask>(1 << (carte % 13));
-    }
-  }
-  return mains;
-}
-
 // A set of trees made fresh answers nothing: the search from it is the search of a new solver,
 // card for card. Trees kept from the same search answer, so the same question costs less.
 TEST(PositionTrees, FreshSetAnswersNothingUntilAStore) {
@@ -170,7 +143,7 @@ TEST(PositionTrees, ContractTablePatternsAgreeWithTheReference) {
   auto solveur = std::make_unique<SolveurDoubleMort>();
   for (int donne = 0; donne < 6; ++donne) {
     const int cartes = 6 + donne % 4;
-    const DealMasks mains = DonneAuHasard(rng, cartes);
+    const DealMasks mains = RandomDeal(rng, cartes);
     std::string erreur;
     const ReferenceTricksTable reference = ReferenceTable(mains, erreur);
     ASSERT_TRUE(erreur.empty()) << erreur;

@@ -240,8 +240,13 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
       if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
         return 100;
       }
-      // Second hand low, unless the card is the top one still out.
-      return m.hauteur == haute && code > etat.codeGagnant ? 30 : 20 - m.hauteur;
+      // Second hand low, unless the card is the top one still out or covers an honour led.
+      if (m.hauteur == haute && code > etat.codeGagnant) return 30;
+      if (rangEntame >= 9 && m.hauteur > rangEntame &&
+          (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
+        return 25;
+      }
+      return 20 - m.hauteur;
     }
     if (PlaceDansPli == 3) {
       const int rangEntame = CartesJouees[Profondeur - 2] % 16;
@@ -287,11 +292,21 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
     const bool adversesCoupent = (Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
                                  (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
     if (s == Atout) {
-      w += maitre == p || maitre == partenaire ? 40 : 10;
-      if (m.hauteur == haute) w += 10;
+      // Drawing trumps only matters while the opponents still hold some.
+      if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
+        w += maitre == p || maitre == partenaire ? 40 : 10;
+        if (m.hauteur == haute) w += 10;
+      }
     } else {
-      if (adversesCoupent) w -= 30;
-      if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0) w += 30;
+      // An opponent's ruff usually costs the trick and a trump of ours with it: such leads
+      // rarely cut off, so they go well behind the others.
+      if (adversesCoupent) w -= 80;
+      // Partner ruffs, unless fourth hand, void too, overruffs.
+      if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0 &&
+          !(Mains[droite][s] == 0 && PlusHaute[Mains[droite][Atout]] != 255 &&
+            PlusHaute[Mains[droite][Atout]] > PlusHaute[Mains[partenaire][Atout]])) {
+        w += 30;
+      }
       if (maitre == p) {
         w += m.hauteur == haute ? 45 : 10;
       } else if (maitre == partenaire) {
@@ -325,16 +340,54 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
       if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
         return 100;
       }
-      return m.hauteur == haute && code > etat.codeGagnant ? 30 : 20 - m.hauteur;
+      if (m.hauteur == haute && code > etat.codeGagnant) return 30;
+      if (rangEntame >= 9 && m.hauteur > rangEntame &&
+          (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
+        return 25;
+      }
+      return 20 - m.hauteur;
     }
-    if (partenaireGagne || etat.coupe) return 20 - m.hauteur;
+    if (etat.coupe) return 20 - m.hauteur;
+    if (PlaceDansPli == 3 && s != Atout) {
+      // Third hand: beat fourth hand's best card cheaply when it can; partner's card only
+      // holds if fourth hand can neither beat it nor ruff it.
+      const std::int32_t mainQuatrieme = Mains[gauche][s];
+      const int quatrieme = PlusHaute[mainQuatrieme];
+      const bool quatriemeCoupe = mainQuatrieme == 0 && Mains[gauche][Atout] != 0;
+      if (!quatriemeCoupe && quatrieme != 255 && quatrieme + 16 > etat.codeGagnant &&
+          m.hauteur > quatrieme) {
+        return 60 - m.hauteur;
+      }
+      if (partenaireGagne) return 20 - m.hauteur;
+      if (code > etat.codeGagnant) {
+        return (quatriemeCoupe || (quatrieme != 255 && quatrieme > m.hauteur) ? 35 : 60) -
+               m.hauteur;
+      }
+      return 20 - m.hauteur;
+    }
+    if (partenaireGagne) return 20 - m.hauteur;
     if (code > etat.codeGagnant) return 60 - m.hauteur;
     return 20 - m.hauteur;
   }
 
   if (s == Atout) {
-    // Ruff an opponent's winning card as cheaply as possible; do not ruff partner's.
-    if (!partenaireGagne && code > etat.codeGagnant) return 70 - m.hauteur;
+    // Ruff an opponent's winning card as cheaply as possible, above any trump a later opponent
+    // void in the suit could overruff with; do not ruff partner's.
+    if (!partenaireGagne && code > etat.codeGagnant) {
+      if (PlaceDansPli == 2 || PlaceDansPli == 3) {
+        const std::int32_t mainGauche = Mains[gauche][entame];
+        const int surcoupe = mainGauche == 0 ? PlusHaute[Mains[gauche][Atout]] : 255;
+        if (surcoupe != 255 && surcoupe > m.hauteur) return 40 - m.hauteur;
+      }
+      return 70 - m.hauteur;
+    }
+    // Third hand: partner's card would be beaten or ruffed by fourth hand, so ruff it.
+    if (PlaceDansPli == 3 && partenaireGagne && code > etat.codeGagnant) {
+      const std::int32_t mainQuatrieme = Mains[gauche][entame];
+      const bool battu = mainQuatrieme == 0 ? Mains[gauche][Atout] != 0
+                                            : PlusHaute[mainQuatrieme] + 16 > etat.codeGagnant;
+      if (battu) return 50 - m.hauteur;
+    }
     return 5 - m.hauteur;
   }
 

@@ -192,6 +192,22 @@ struct EtatPli {
   bool coupe = false;    // a trump is winning a trick led in another suit
 };
 
+// The card winning the trick so far among those played from depth `debut` up to `profondeur`
+// (excluded), the first of them by `entameur`.
+EtatPli EtatDuPli(const std::array<std::int32_t, 53>& cartesJouees, Seat entameur, int debut,
+                  int profondeur) {
+  EtatPli etat;
+  Seat joueur = entameur;
+  for (int d = debut; d < profondeur; ++d) {
+    if (cartesJouees[d] > etat.codeGagnant) {
+      etat.codeGagnant = cartesJouees[d];
+      etat.gagnant = joueur;
+    }
+    joueur = NextSeat[joueur];
+  }
+  return etat;
+}
+
 }  // namespace
 
 int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
@@ -220,16 +236,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   }
 
   // Following or discarding.
-  EtatPli etat;
-  Seat joueur = Entameurs[t - 1];
   const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
-  for (int d = debut; d < Profondeur; ++d) {
-    if (CartesJouees[d] > etat.codeGagnant) {
-      etat.codeGagnant = CartesJouees[d];
-      etat.gagnant = joueur;
-    }
-    joueur = NextSeat[joueur];
-  }
+  EtatPli etat = EtatDuPli(CartesJouees, Entameurs[t - 1], debut, Profondeur);
   const bool partenaireGagne = SameSide(etat.gagnant, p);
   const int entame = CouleurEntamee[t];
 
@@ -319,16 +327,8 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
     return w;
   }
 
-  EtatPli etat;
-  Seat joueur = Entameurs[t - 1];
   const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
-  for (int d = debut; d < Profondeur; ++d) {
-    if (CartesJouees[d] > etat.codeGagnant) {
-      etat.codeGagnant = CartesJouees[d];
-      etat.gagnant = joueur;
-    }
-    joueur = NextSeat[joueur];
-  }
+  EtatPli etat = EtatDuPli(CartesJouees, Entameurs[t - 1], debut, Profondeur);
   const int entame = CouleurEntamee[t];
   etat.coupe = entame != Atout && etat.codeGagnant >= 32;
   const bool partenaireGagne = SameSide(etat.gagnant, p);

@@ -210,6 +210,23 @@ EtatPli EtatDuPli(const std::array<std::int32_t, 53>& cartesJouees, Seat entameu
 
 }  // namespace
 
+// Second hand following suit, in either strain: the remembered reply first; otherwise low,
+// unless the card is the top one still out and wins, or covers an honour led as cheaply as it can.
+int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const {
+  const int s = m.couleur;
+  const int t = NumeroPli;
+  const int rangEntame = CartesJouees[Profondeur - 1] % 16;
+  if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
+    return 100;
+  }
+  if (m.hauteur == haute && gagne) return 30;
+  if (rangEntame >= 9 && m.hauteur > rangEntame &&
+      (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
+    return 25;
+  }
+  return 20 - m.hauteur;
+}
+
 int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
@@ -243,19 +260,7 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
 
   if (s == entame) {
     const int code = m.hauteur + 16;
-    if (PlaceDansPli == 2) {
-      const int rangEntame = CartesJouees[Profondeur - 1] % 16;
-      if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-        return 100;
-      }
-      // Second hand low, unless the card is the top one still out or covers an honour led.
-      if (m.hauteur == haute && code > etat.codeGagnant) return 30;
-      if (rangEntame >= 9 && m.hauteur > rangEntame &&
-          (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
-        return 25;
-      }
-      return 20 - m.hauteur;
-    }
+    if (PlaceDansPli == 2) return PoidsSecondFournit(m, p, haute, code > etat.codeGagnant);
     if (PlaceDansPli == 3) {
       const int rangEntame = CartesJouees[Profondeur - 2] % 16;
       const int rangSecond =
@@ -335,18 +340,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
   const int code = s == Atout ? m.hauteur + 32 : s == entame ? m.hauteur + 16 : m.hauteur;
 
   if (s == entame) {
-    if (PlaceDansPli == 2) {
-      const int rangEntame = CartesJouees[Profondeur - 1] % 16;
-      if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-        return 100;
-      }
-      if (m.hauteur == haute && code > etat.codeGagnant) return 30;
-      if (rangEntame >= 9 && m.hauteur > rangEntame &&
-          (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
-        return 25;
-      }
-      return 20 - m.hauteur;
-    }
+    if (PlaceDansPli == 2) return PoidsSecondFournit(m, p, haute, code > etat.codeGagnant);
     if (etat.coupe) return 20 - m.hauteur;
     if (PlaceDansPli == 3 && s != Atout) {
       // Third hand: beat fourth hand's best card cheaply when it can; partner's card only

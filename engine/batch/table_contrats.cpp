@@ -1,5 +1,7 @@
 #include "batch/table_contrats.h"
 
+#include <chrono>
+
 namespace karvelto {
 
 namespace {
@@ -23,21 +25,18 @@ constexpr std::array<Gestion, 4> kGestion{{
 
 }  // namespace
 
-TricksTable TableDesContrats(const DealMasks& mains, SolveurDoubleMort& solveur) {
-  TricksTable table{};
-  for (auto& row : table) row.fill(-1);
-
+void ResoudreVingtContrats(const DealMasks& mains, SolveurDoubleMort& solveur,
+                           const std::function<void(const SolveContrat&)>& apresChaque) {
   // The first solve starts the suit-analysis index and the trees afresh, which assumes that the
   // previous ones are gone: a solver that served another deal may still hold them.
   solveur.LibereArbres();
 
-  int plisRestants = 0;
-  for (Suit s = 1; s <= 4; ++s) plisRestants += SuitLength(mains[kSud][s]);
-
+  int rang = 0;
   for (Strain strain = kSansAtout; strain <= kPique; ++strain) {
     for (std::size_t place = 0; place < kEntameurs.size(); ++place) {
       const Seat entameur = kEntameurs[place];
       const bool premiere = strain == kSansAtout && place == 0;
+      const auto debut = std::chrono::steady_clock::now();
 
       Tdonne& req = solveur.Requete;
       req = Tdonne{};
@@ -56,12 +55,25 @@ TricksTable TableDesContrats(const DealMasks& mains, SolveurDoubleMort& solveur)
       solveur.ResultatSolveur = &resultat;
       solveur.ResoudrePosition();
       solveur.ResultatSolveur = nullptr;
-      if (resultat.plis[1] < 0) {
-        for (auto& row : table) row.fill(-1);
-        return table;
-      }
-      table[PreviousSeat[entameur]][strain] = plisRestants - resultat.plis[1];
+
+      const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+      apresChaque(SolveContrat{++rang, strain, entameur, resultat.plis[1], duree.count()});
     }
+  }
+}
+
+TricksTable TableDesContrats(const DealMasks& mains, SolveurDoubleMort& solveur) {
+  int plisRestants = 0;
+  for (Suit s = 1; s <= 4; ++s) plisRestants += SuitLength(mains[kSud][s]);
+
+  TricksTable table{};
+  bool valide = true;
+  ResoudreVingtContrats(mains, solveur, [&](const SolveContrat& solve) {
+    valide = valide && solve.plisEntameur >= 0;
+    table[PreviousSeat[solve.entameur]][solve.atout] = plisRestants - solve.plisEntameur;
+  });
+  if (!valide) {
+    for (auto& row : table) row.fill(-1);
   }
   return table;
 }

@@ -101,4 +101,29 @@ ReferenceTricksTable ReferenceTable(const DealMasks& deal, std::string& error) {
   return table;
 }
 
+std::vector<int> ReferencePar(const ReferenceTricksTable& table, int cas, std::string& error) {
+  StartReference();
+  ddTableResults res{};
+  for (Seat p = 1; p <= 4; ++p) {
+    for (Strain s = kSansAtout; s <= kPique; ++s) {
+      res.resTable[s == kSansAtout ? 4 : RefSuit(s)][kRefSeat[p]] = table[p][s];
+    }
+  }
+  // The reference numbers the cases none, both, North-South, East-West.
+  constexpr int kRefVulnerable[] = {0, 2, 3, 1};
+  parResults par{};
+  const int rc = Par(&res, &par, kRefVulnerable[cas]);
+  if (rc != RETURN_NO_FAULT) {
+    error = ReferenceError(rc);
+    return {};
+  }
+  std::vector<int> scores;
+  for (const char* text : {par.parScore[0], par.parScore[1]}) {
+    const std::string score(text);
+    const int value = std::stoi(score.substr(3));
+    scores.push_back(score.rfind("EW", 0) == 0 ? -value : value);
+  }
+  return scores;
+}
+
 }  // namespace karvelto::testing

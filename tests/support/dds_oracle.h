@@ -28,4 +28,9 @@ std::vector<CardValue> ReferenceCardValues(const Tdonne& position, std::string& 
 using ReferenceTricksTable = std::array<std::array<int, 5>, 5>;
 ReferenceTricksTable ReferenceTable(const DealMasks& deal, std::string& error);
 
+// The reference's two par scores of a full deal's table for vulnerability case 0..3 (nobody,
+// North-South, East-West, both), from North-South's side: [0] with North-South bidding first,
+// [1] with East-West first. Empty with `error` set when the reference fails.
+std::vector<int> ReferencePar(const ReferenceTricksTable& table, int cas, std::string& error);
+
 }  // namespace karvelto::testing

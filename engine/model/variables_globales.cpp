@@ -20,6 +20,7 @@ int NombreProcesseurs(const char* valeurEnvironnement, int nombrePlateforme) {
 
 void InitialiseVariablesGlobales(VariablesGlobales& vg) {
   vg = VariablesGlobales{};
+  BuildLanguageTexts(vg.textes, vg.langue);
   vg.nombreProcesseurs = NombreProcesseurs(std::getenv("NUMBER_OF_PROCESSORS"),
                                            static_cast<int>(std::thread::hardware_concurrency()));
   vg.nombreTravailleurs = NombreTravailleurs(vg.nombreProcesseurs);

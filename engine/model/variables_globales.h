@@ -12,6 +12,7 @@
 #include "model/cards.h"
 #include "model/contrats.h"
 #include "model/deal.h"
+#include "text/language_texts.h"
 
 namespace karvelto {
 
@@ -48,6 +49,7 @@ using TPointsContrats = std::array<std::array<std::array<std::array<std::int32_t
 
 struct VariablesGlobales {
   std::string langue{kMotFrancais};
+  LanguageTexts textes;  // the texts of `langue`, rebuilt at each change of language
 
   // Display: factors of the screen against the 1024 x 768 design, picture sizes and folders.
   double facteurV = 1.0, facteurH = 1.0, facteurM = 1.0, aspect = 1.0, facteurPolice = 1.0;
@@ -87,8 +89,8 @@ inline constexpr int NombreTravailleurs(int processeurs) {
 // platform's count when the value is unset, not a whole number or not positive.
 int NombreProcesseurs(const char* valeurEnvironnement, int nombrePlateforme);
 
-// Sets up a fresh state: the processor and worker counts from the environment, everything else
-// at its start value.
+// Sets up a fresh state: French texts, the processor and worker counts from the environment,
+// everything else at its start value.
 void InitialiseVariablesGlobales(VariablesGlobales& vg);
 
 }  // namespace karvelto

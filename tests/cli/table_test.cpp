@@ -112,6 +112,60 @@ TEST(Table, ReportsEachFaultInPlaceAndGoesOn) {
   }
 }
 
+// A full deal: East-West make one club, North-South can only go down one doubled in their best
+// contracts; both East and West declare the par.
+constexpr const char* kFullDeal =
+    "N:AKT.J94.KJ42.T32 J98.K2.T96.AKJ87 Q63.QT6.A53.9654 7542.A8753.Q87.Q";
+
+TEST(Table, FullDealBestContractsAndParInJson) {
+  const CliRun run = Table({kFullDeal});
+  const std::string best1NT = R"({"nv":{"contract":"1NT","tricks":6,"points":-100},)"
+                              R"("v":{"contract":"1NT","tricks":6,"points":-200}})";
+  const std::string best1C = R"({"nv":{"contract":"1C","tricks":7,"points":70},)"
+                             R"("v":{"contract":"1C","tricks":7,"points":70}})";
+  const std::string par = R"({"score":-70,"records":[)"
+                          R"({"declarer":"W","contract":"1C","tricks":7,"points":70},)"
+                          R"({"declarer":"E","contract":"1C","tricks":7,"points":70}]})";
+  const std::string expected =
+      std::string(R"({"deal":")") + kFullDeal + R"(","tricks":{)" +
+      R"("N":{"NT":6,"S":5,"H":6,"D":6,"C":6},"E":{"NT":6,"S":6,"H":5,"D":5,"C":7},)" +
+      R"("S":{"NT":6,"S":5,"H":6,"D":6,"C":6},"W":{"NT":6,"S":6,"H":5,"D":5,"C":7}},)" +
+      R"("best":{"N":)" + best1NT + R"(,"E":)" + best1C + R"(,"S":)" + best1NT + R"(,"W":)" +
+      best1C + R"(},"par":{"none":)" + par + R"(,"ns":)" + par + R"(,"ew":)" + par + R"(,"both":)" +
+      par + "}}";
+  EXPECT_EQ(run.lines, std::vector<std::string>{expected});
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Table, FullDealReadableCells) {
+  const CliRun run = Table({kFullDeal}, "");
+  const std::vector<std::string> expected = {
+      kFullDeal,
+      "      NT   S   H   D   C",
+      "  N    6   5   6   6   6",
+      "  E    6   6   5   5   7",
+      "  S    6   5   6   6   6",
+      "  W    6   6   5   5   7",
+      "Best contracts, not vulnerable",
+      "  N  1NT    6 tricks     -100 Pts  ",
+      "  E  1C     7 tricks        70 Pts  ",
+      "  S  1NT    6 tricks     -100 Pts  ",
+      "  W  1C     7 tricks        70 Pts  ",
+      "Best contracts, vulnerable",
+      "  N  1NT    6 tricks     -200 Pts  ",
+      "  E  1C     7 tricks        70 Pts  ",
+      "  S  1NT    6 tricks     -200 Pts  ",
+      "  W  1C     7 tricks        70 Pts  ",
+      "Par",
+      "  NV-NV  1C   OE     7 tricks     70 Pts  ",
+      "  NV-V   1C   OE     7 tricks     70 Pts  ",
+      "  V-NV   1C   OE     7 tricks     70 Pts  ",
+      "  V-V    1C   OE     7 tricks     70 Pts  ",
+  };
+  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(run.status, 0);
+}
+
 TEST(Table, RejectsUnknownOptions) {
   EXPECT_EQ(Table({kDeal}, "--fast").status, 2);
 }

@@ -7,6 +7,7 @@
 //
 // --cards sets the hand size of the table deals (13, full deals, by default); --played the
 // range of cards played from the full deal before the position is solved (1 to 47).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -82,6 +83,38 @@ bool ParseTable(const std::string& json, ReferenceTricksTable& table) {
   return rows == 4;
 }
 
+// The par scores of a `table --json` answer by vulnerability case; false when they are not all
+// there.
+bool ParseParScores(const std::string& json, std::array<int, 4>& scores) {
+  static const std::regex score("\"(none|ns|ew|both)\":\\{\"score\":(-?[0-9]+)");
+  static const std::array<std::string, 4> names{"none", "ns", "ew", "both"};
+  int found = 0;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), score);
+       it != std::sregex_iterator(); ++it, ++found) {
+    const auto name = std::find(names.begin(), names.end(), (*it).str(1));
+    scores[name - names.begin()] = std::stoi((*it)[2]);
+  }
+  return found == 4;
+}
+
+// An empty text when each case's par is one of the reference's two, else what differs.
+std::string CompareParScores(const std::string& json, const ReferenceTricksTable& table) {
+  std::array<int, 4> scores{};
+  if (!ParseParScores(json, scores)) return "no par scores";
+  std::string differences;
+  for (int cas = 0; cas < 4; ++cas) {
+    std::string error;
+    const std::vector<int> reference = ReferencePar(table, cas, error);
+    if (reference.empty()) return "reference par: " + error;
+    if (scores[cas] != reference[0] && scores[cas] != reference[1]) {
+      differences += "case " + std::to_string(cas) + ": par " + std::to_string(scores[cas]) +
+                     ", reference " + std::to_string(reference[0]) + " / " +
+                     std::to_string(reference[1]) + "  ";
+    }
+  }
+  return differences;
+}
+
 std::string DescribeTable(const ReferenceTricksTable& t) {
   std::string s;
   for (const Seat d : {kNord, kEst, kSud, kOuest}) {
@@ -116,16 +149,20 @@ int CompareTables(const Options& o, std::mt19937_64& rng) {
     ReferenceTricksTable got;
     const bool complete = ParseTable(run.lines[i], got);
     const bool sameDeal = run.lines[i].find("\"deal\":\"" + lines[i] + "\"") != std::string::npos;
-    if (!error.empty() || !complete || !sameDeal || got != expected) {
+    // Full deals also carry their par, which must be one of the reference's two.
+    const std::string par = o.cards == 13 && error.empty() && got == expected
+                                ? CompareParScores(run.lines[i], expected)
+                                : std::string();
+    if (!error.empty() || !complete || !sameDeal || got != expected || !par.empty()) {
       if (++mismatches <= 10) {
-        std::fprintf(stderr, "deal %zu: %s\n  reference: %s%s\n  karvelto:  %s\n", i + 1,
+        std::fprintf(stderr, "deal %zu: %s\n  reference: %s%s\n  karvelto:  %s\n%s", i + 1,
                      lines[i].c_str(), DescribeTable(expected).c_str(), error.c_str(),
-                     run.lines[i].c_str());
+                     run.lines[i].c_str(), par.empty() ? "" : ("  " + par + "\n").c_str());
       }
     }
   }
-  std::printf("%d deals of %d cards a hand, 20 contracts each: %d disagree\n", o.deals, o.cards,
-              mismatches);
+  std::printf("%d deals of %d cards a hand, 20 contracts each%s: %d disagree\n", o.deals, o.cards,
+              o.cards == 13 ? " and the par" : "", mismatches);
   return mismatches;
 }
 

@@ -33,6 +33,7 @@ TEST(VariablesGlobales, StartsFrenchWithWorkersFromTheProcessors) {
   vg.dil.nomFichier = "left over";
   InitialiseVariablesGlobales(vg);
   EXPECT_EQ(vg.langue, "français");
+  EXPECT_EQ(vg.textes.homeQuit, "QUITTER");
   EXPECT_TRUE(vg.dil.nomFichier.empty());
   EXPECT_GE(vg.nombreProcesseurs, 1);
   EXPECT_EQ(vg.nombreTravailleurs, NombreTravailleurs(vg.nombreProcesseurs));

@@ -4,7 +4,7 @@ namespace karvelto {
 
 std::int64_t RandomBelow(std::uint64_t& state, std::int64_t n) {
   if (n < 1) n = 1;
-  std::uint64_t x = state;
+  std::uint64_t x = state != 0 ? state : kZeroStateReplacement;
   x ^= x << 13;
   x ^= x >> 7;
   x ^= x << 17;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/cards.h"
+#include "model/contraintes.h"
 #include "model/contrats.h"
 #include "model/deal.h"
 #include "text/language_texts.h"
@@ -63,7 +64,8 @@ struct VariablesGlobales {
   CardGrid grille{};                         // the current deal
   std::array<int, 2> cartesParMain{13, 13};  // [0] deals, [1] puzzles
   std::uint64_t etatAleatoire = 0;
-  int numeroDonne = 0;  // 0 = none
+  int numeroDonne = 0;       // 0 = none
+  TContraintes contraintes;  // bounds of generated deals and of random completions
   bool valide = false;
   bool modeAjout = false;
 

@@ -62,6 +62,8 @@ constexpr LanguageTextRow kLanguageTextRows[] = {
     {&LanguageTexts::entryEnterTheNumber, "Entrez le nombre", "Entrer the number"},
     {&LanguageTexts::entryConflictingSettings, " Paramètres contradictoires ", " Conflicting settings "},
     {&LanguageTexts::entryGenerationDone, " Génération du fichier terminée", " File generation completed"},
+    {&LanguageTexts::entryGenerationSizeRefused, " Les mains générées ont de 1 à 13 cartes", " Generated hands hold 1 to 13 cards"},
+    {&LanguageTexts::entryGenerationCountRefused, " Le nombre de donnes doit être au moins 1", " The number of boards must be at least 1"},
     {&LanguageTexts::entryDeals, "Donnes", "Deals"},
     {&LanguageTexts::entryFileNameNoExtension, "Nom du fichier (sans extension)", "Name of the file (without extension)"},
     {&LanguageTexts::entryPuzzles, "Puzzles", "Puzzles"},

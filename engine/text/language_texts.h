@@ -86,6 +86,8 @@ struct LanguageTexts {
   std::string entryEnterTheNumber;
   std::string entryConflictingSettings;
   std::string entryGenerationDone;
+  std::string entryGenerationSizeRefused;
+  std::string entryGenerationCountRefused;
   std::string entryDeals;
   std::string entryFileNameNoExtension;
   std::string entryPuzzles;

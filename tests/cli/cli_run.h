@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "dds_oracle.h"
+#include "run_cli.h"
 #include "solver/solveur.h"
 
 namespace karvelto::testing {
 
 // DEAL STRAIN LEADER [CARD...], as `karvelto-cli solve` reads it.
 std::string PositionText(const Tdonne& position);
-
-struct CliRun {
-  std::vector<std::string> lines;  // standard output, one entry a line
-  int status = -1;                 // exit status, -1 when it did not exit normally
-};
-
-// Writes `input` to a temporary file named with `extension`, one entry a line, and runs
-// `cli COMMAND OPTIONS FILE`; with no input, `cli COMMAND OPTIONS` alone.
-CliRun RunCli(const std::string& cli, const std::string& commandAndOptions,
-              const std::vector<std::string>& input, const std::string& extension = ".txt");
 
 // The card values of a `solve` answer, in the order written.
 std::vector<CardValue> ParseCardValues(const std::string& json);

@@ -72,12 +72,20 @@ TEST(RandomBelow, SameSeedSameSequence) {
   EXPECT_GT(differences, 15);
 }
 
-TEST(RandomBelow, ZeroStateStaysZero) {
-  std::uint64_t state = 0;
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(RandomBelow(state, 52), 0);
-    EXPECT_EQ(state, 0u);
+// A zero state would be xorshift's fixed point and give 0 for ever; it steps as the fixed
+// replacement constant instead, and never comes back to zero.
+TEST(RandomBelow, ZeroStateStepsLikeItsReplacement) {
+  std::uint64_t zero = 0;
+  std::uint64_t replacement = kZeroStateReplacement;
+  EXPECT_EQ(RandomBelow(zero, 52), RandomBelow(replacement, 52));
+  EXPECT_EQ(zero, 0xdc1b77ae0bf34dadull);
+  EXPECT_EQ(zero, replacement);
+  std::array<bool, 52> seen{};
+  for (int i = 0; i < 2000; ++i) {
+    seen[static_cast<std::size_t>(RandomBelow(zero, 52))] = true;
+    ASSERT_NE(zero, 0u);
   }
+  for (bool s : seen) EXPECT_TRUE(s);
 }
 
 // The state 0xf9f3c78e1c306081 steps to 0x8000000000000000 (INT64_MIN as a signed value),

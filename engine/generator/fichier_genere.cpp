@@ -44,6 +44,9 @@ ResultatGeneration GeneratePbnFile(const std::string& chemin, int nombre, int ca
     }
     ++resultat.boardsEcrits;
   }
+  // Without a single finished board there is nothing worth keeping: an existing file of that
+  // name stays as it was (the unfinished writer removes its temporary file).
+  if (resultat.boardsEcrits == 0) return resultat;
   if (!fichier.Termine(erreur)) {
     resultat.issue = IssueGeneration::kEcritureImpossible;
     resultat.message = erreur;

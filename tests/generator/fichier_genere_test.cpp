@@ -125,16 +125,23 @@ TEST_F(GeneratePbnFileTest, ConflictingBoundsKeepOnlyTheFinishedBoards) {
   EXPECT_EQ(text, FileOf(boards)) << "no line of the third board";
 }
 
-TEST_F(GeneratePbnFileTest, ImpossibleFirstBoardLeavesAFileWithoutBoards) {
+TEST_F(GeneratePbnFileTest, ImpossibleFirstBoardLeavesTheTargetAsItWas) {
   TContraintes bounds;
   bounds.longueurMin[kSud][kPique] = 9;
   bounds.longueurMin[kNord][kPique] = 5;
-  const std::string path = Path("nine-and-five.pbn");
-  const ResultatGeneration r = Generate(path, 3, 13, bounds, 1);
+  const std::string absent = Path("nine-and-five.pbn");
+  const ResultatGeneration r = Generate(absent, 3, 13, bounds, 1);
   EXPECT_EQ(r.issue, IssueGeneration::kParametresContradictoires);
   EXPECT_EQ(r.message, " Conflicting settings ");
   EXPECT_EQ(r.boardsEcrits, 0);
-  EXPECT_EQ(Read(path), "");
+  EXPECT_FALSE(fs::exists(absent)) << "no file of no boards";
+
+  const std::string existing = Path("earlier.pbn");
+  std::ofstream(existing) << "boards of an earlier run";
+  Generate(existing, 3, 13, bounds, 1);
+  EXPECT_EQ(Read(existing), "boards of an earlier run");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
 }
 
 TEST_F(GeneratePbnFileTest, RefusalsLeaveTheTargetAsItWas) {

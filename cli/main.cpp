@@ -13,6 +13,9 @@ constexpr std::string_view kUsage =
     "  solve [--trick] [FILE]   double-dummy value of end positions, one a line\n"
     "  table [--json] [FILE]    contract table of deals: tricks by declarer and strain\n"
     "  bench [--deals N]        contract tables of a fixed set of deals, timed\n"
+    "  assess DEAL --declarer SEAT --contract C [--samples N] [--seed S] [--json] [--list]\n"
+    "                           how often a contract makes on random deals of the\n"
+    "                           defenders' cards\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -25,6 +28,7 @@ constexpr Command kCommands[] = {
     {"solve", karvelto::cli::Solve},
     {"table", karvelto::cli::Table},
     {"bench", karvelto::cli::Bench},
+    {"assess", karvelto::cli::Assess},
 };
 
 }  // namespace

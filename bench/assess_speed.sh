@@ -36,12 +36,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # seconds NAME COMMAND...: runs the command, its output in NAME.out, and prints its wall time.
+# Its processor time goes to NAME.cpu: on a machine busy with other work the wall times say
+# little about the speed-up, while a share of processor above 100 % shows the workers overlap.
 seconds() {
   local name=$1
   shift
   local start end
   start=$(date +%s%N)
-  if ! timeout "$limit" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
+  if ! timeout "$limit" /usr/bin/time -f "%U %S %P" -o "$work/$name.cpu" "$@" \
+    >"$work/$name.out" 2>"$work/$name.err"; then
     echo "assess_speed.sh: $name failed or ran out of time" >&2
     cat "$work/$name.err" >&2
     exit 1
@@ -65,12 +68,16 @@ sed 's/{"deal":"\([^"]*\)".*/\1/' "$work/ours.txt" >"$work/deals.txt"
 whole=$(seconds dds "$reference" "$strain" "$declarer" 2 "$work/deals.txt")
 solving=$(awk '$1 == "time_ms" {printf "%.3f", $2 / 1000}' "$work/dds.err")
 
-awk -v one="$one" -v two="$two" -v whole="$whole" -v solving="$solving" -v n="$n" 'BEGIN {
-  printf "  karvelto, 1 worker:    %9.3f s  (%.3f s a deal)\n", one, one / n
-  printf "  karvelto, 2 workers:   %9.3f s  (%.3f s a deal)\n", two, two / n
+cpu() {
+  awk '{printf "cpu %.3f s, %s of a core", $1 + $2, $3}' "$work/$1.cpu"
+}
+awk -v one="$one" -v two="$two" -v whole="$whole" -v solving="$solving" -v n="$n" \
+  -v c1="$(cpu one)" -v c2="$(cpu two)" -v cd="$(cpu dds)" 'BEGIN {
+  printf "  karvelto, 1 worker:    %9.3f s  (%.3f s a deal; %s)\n", one, one / n, c1
+  printf "  karvelto, 2 workers:   %9.3f s  (%.3f s a deal; %s)\n", two, two / n, c2
   printf "  speed-up of 2 workers over 1: %.2f (aim: 1.8 or more)\n", one / two
-  printf "  reference, 2 threads:  %9.3f s whole process, %.3f s solving (%.3f s a deal)\n",
-    whole, solving, solving / n
+  printf "  reference, 2 threads:  %9.3f s whole process, %.3f s solving (%.3f s a deal; %s)\n",
+    whole, solving, solving / n, cd
   printf "  karvelto 2 workers / reference 2 threads, per deal: %.2f (aim: 1 or less)\n",
     two / solving
 }'

@@ -32,7 +32,7 @@ test-asan: deps
 test-tsan: deps
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVELTO_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS)
-	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^Threads\.'
+	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^(Threads|BatchThreads)\.'
 
 bench: build
 	./$(BUILD_DIR)/bench/karvelto-bench

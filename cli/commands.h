@@ -13,5 +13,6 @@ int Solve(const Arguments& args);
 int Table(const Arguments& args);
 int Bench(const Arguments& args);
 int Generate(const Arguments& args);
+int Assess(const Arguments& args);
 
 }  // namespace karvelto::cli

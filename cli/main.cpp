@@ -15,6 +15,9 @@ constexpr std::string_view kUsage =
     "  bench [--deals N]        contract tables of a fixed set of deals, timed\n"
     "  generate OUT.pbn --count N [BOUNDS]\n"
     "                           a PBN file of random deals under bounds\n"
+    "  assess DEAL --declarer SEAT --contract C [--samples N] [--seed S] [--json] [--list]\n"
+    "                           how often a contract makes on random deals of the\n"
+    "                           defenders' cards\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -28,6 +31,7 @@ constexpr Command kCommands[] = {
     {"table", karvelto::cli::Table},
     {"bench", karvelto::cli::Bench},
     {"generate", karvelto::cli::Generate},
+    {"assess", karvelto::cli::Assess},
 };
 
 }  // namespace

@@ -71,6 +71,14 @@ struct VariablesGlobales {
 
   int nombreProcesseurs = 1;
   int nombreTravailleurs = 1;
+
+  // The batch of deals that the worker threads solve for one contract: the assessment on random
+  // deals fills the input, the batch driver writes PlisLot. Entry 0 of each array is unused.
+  std::int32_t TailleLot = 0;
+  std::vector<DealMasks> DonnesLot;    // [1..TailleLot]
+  Strain AtoutLot = kSansAtout;        // the contract's strain
+  Seat DeclarantLot = kSud;            // the opening lead comes from the next seat
+  std::vector<std::uint16_t> PlisLot;  // [1..TailleLot] the declarer's tricks, 14 if not solved
   std::string version;
 
   // Results of the last analysis of a deal or of a puzzle.

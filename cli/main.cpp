@@ -13,6 +13,8 @@ constexpr std::string_view kUsage =
     "  solve [--trick] [FILE]   double-dummy value of end positions, one a line\n"
     "  table [--json] [FILE]    contract table of deals: tricks by declarer and strain\n"
     "  bench [--deals N]        contract tables of a fixed set of deals, timed\n"
+    "  play DEAL --declarer S --contract 3NT\n"
+    "                           play a contract card by card, judged by the solver\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -25,6 +27,7 @@ constexpr Command kCommands[] = {
     {"solve", karvelto::cli::Solve},
     {"table", karvelto::cli::Table},
     {"bench", karvelto::cli::Bench},
+    {"play", karvelto::cli::Play},
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ struct EnregistrementCarte {
   Suit couleur = 0;
   Rank hauteur = 0;
   int plis = 0;  // what the side of `siege` takes from the position of the card, given the card
+  bool operator==(const EnregistrementCarte&) const = default;
 };
 
 struct CarteJeu {

@@ -243,7 +243,10 @@ class Session {
 
     std::printf("%s\n", command.c_str());
     if (!played.empty()) std::printf("  played: %s\n", played.c_str());
-    if (!e.commentaire.empty()) std::printf("  judgement:%s\n", e.commentaire.c_str());
+    // The texts of the deal sheet start with a blank, some of the puzzle sheet's do not.
+    if (!e.commentaire.empty()) {
+      std::printf("  judgement:%s%s\n", e.commentaire[0] == ' ' ? "" : " ", e.commentaire.c_str());
+    }
     std::printf("  picture: %s\n", e.imageCentre.c_str());
     if (!e.sonJugement.empty()) std::printf("  sound: %s\n", e.sonJugement.c_str());
     std::printf("  projection:%s\n", e.texteProjection.c_str());

@@ -186,9 +186,9 @@ std::string Quoted(const std::string& text) {
   return text.empty() ? "null" : JsonString(text);
 }
 
-class Session {
+class Console {
  public:
-  Session(const Options& o, JeuContrat& jeu) : o_(o), jeu_(jeu) {}
+  Console(const Options& o, JeuContrat& jeu) : o_(o), jeu_(jeu) {}
 
   void Show(const std::string& command, int before) {
     const EtatJeu& e = jeu_.etat;
@@ -284,7 +284,7 @@ class Session {
     }
   }
 
-  // Runs one command line; false when the session ends.
+  // Runs one command line; false when play should stop.
   bool Run(const std::string& line) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < line.size();) {
@@ -406,13 +406,13 @@ int Play(const Arguments& args) {
     jeu.Valide();
   }
 
-  Session session(o, jeu);
-  session.Show("validate", 0);
+  Console console(o, jeu);
+  console.Show("validate", 0);
   std::fflush(stdout);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const bool more = session.Run(line);
+    const bool more = console.Run(line);
     std::fflush(stdout);
     if (!more) break;
   }

@@ -1,4 +1,4 @@
-// Long random sessions of clicks, Next card, Automatic play, Undo, Beginning and the devil cards
+// Long random runs of clicks, Next card, Automatic play, Undo, Beginning and the devil cards
 // must leave the state that replaying the surviving cards from the start gives.
 #include <random>
 
@@ -8,10 +8,10 @@
 namespace karvelto::testing {
 namespace {
 
-using PlaySession = PlayFixture;
+using RandomPlay = PlayFixture;
 
-void ExpectSameState(const JeuContrat& session, const JeuContrat& replay) {
-  const EtatJeu& a = session.etat;
+void ExpectSameState(const JeuContrat& played, const JeuContrat& replay) {
+  const EtatJeu& a = played.etat;
   const EtatJeu& b = replay.etat;
   ASSERT_EQ(a.cartesJouees, b.cartesJouees);
   const int n = a.cartesJouees;
@@ -28,7 +28,7 @@ void ExpectSameState(const JeuContrat& session, const JeuContrat& replay) {
   EXPECT_EQ(a.aJouer, b.aJouer);
   EXPECT_EQ(a.diable, b.diable);
   EXPECT_EQ(a.resultat, b.resultat);
-  for (int k = 1; k <= std::min(n + 1, session.DerniereCarte()); ++k) {
+  for (int k = 1; k <= std::min(n + 1, played.DerniereCarte()); ++k) {
     const Tfutursplis& x = *a.ligneAnalyse[k];
     const Tfutursplis& y = *b.ligneAnalyse[k];
     EXPECT_EQ(x.joueur, y.joueur) << "position " << k;
@@ -39,7 +39,7 @@ void ExpectSameState(const JeuContrat& session, const JeuContrat& replay) {
   }
 }
 
-void RandomSession(JeuContrat& jeu, std::mt19937_64& rng, int commands) {
+void RandomCommands(JeuContrat& jeu, std::mt19937_64& rng, int commands) {
   for (int i = 0; i < commands; ++i) {
     const int r = static_cast<int>(rng() % 100);
     if (r < 50) {
@@ -68,35 +68,41 @@ void RandomSession(JeuContrat& jeu, std::mt19937_64& rng, int commands) {
   }
 }
 
-void Replay(JeuContrat& replay, const JeuContrat& session) {
-  if (session.etat.cartesDuDiable) replay.MontreDiable();
-  for (int k = 1; k <= session.etat.cartesJouees; ++k) {
-    const EnregistrementCarte& c = session.etat.jeu[k];
+void Replay(JeuContrat& replay, const JeuContrat& played) {
+  if (played.etat.cartesDuDiable) replay.MontreDiable();
+  for (int k = 1; k <= played.etat.cartesJouees; ++k) {
+    const EnregistrementCarte& c = played.etat.jeu[k];
     ASSERT_TRUE(replay.PoseCarteManuel(c.couleur, c.hauteur)) << "card " << k;
   }
 }
 
-TEST_F(PlaySession, PuzzleSessionEndsAsAReplay) {
+TEST_F(RandomPlay, PuzzleEndsAsAReplay) {
   for (const unsigned seed : {1u, 2u}) {
     std::mt19937_64 rng(seed);
     const DealMasks hands = RandomDeal(rng, 6);
-    auto session = Puzzle(hands, kOuest, 1 + static_cast<int>(seed % 5));
-    RandomSession(*session, rng, 1000);
-    auto replay = Puzzle(hands, kOuest, 1 + static_cast<int>(seed % 5));
-    Replay(*replay, *session);
-    ExpectSameState(*session, *replay);
+    auto played = Puzzle(hands, kOuest, 1 + static_cast<int>(seed % 5));
+    // Checked every hundred commands, so that not only where the run happens to end is seen.
+    for (int checks = 0; checks < 10; ++checks) {
+      RandomCommands(*played, rng, 100);
+      auto replay = Puzzle(hands, kOuest, 1 + static_cast<int>(seed % 5));
+      Replay(*replay, *played);
+      ExpectSameState(*played, *replay);
+    }
   }
 }
 
-TEST_F(PlaySession, ContractSessionEndsAsAReplay) {
-  // Hands whose every position solves at once, so that a session reaches the last card often.
+TEST_F(RandomPlay, ContractEndsAsAReplay) {
+  // Hands whose every position solves at once, so that a run of commands reaches the last card
+  // often.
   const char* deal = "N:AKQJT987654.75.. ..AKQJT98765432. .JT6432..AKQJT98 32.AKQ98..765432";
   std::mt19937_64 rng(3);
-  auto session = Contract(deal, kSud, 15);
-  RandomSession(*session, rng, 1000);
-  auto replay = Contract(deal, kSud, 15);
-  Replay(*replay, *session);
-  ExpectSameState(*session, *replay);
+  auto played = Contract(deal, kSud, 15);
+  for (int checks = 0; checks < 10; ++checks) {
+    RandomCommands(*played, rng, 100);
+    auto replay = Contract(deal, kSud, 15);
+    Replay(*replay, *played);
+    ExpectSameState(*played, *replay);
+  }
 }
 
 }  // namespace

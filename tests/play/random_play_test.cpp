@@ -92,8 +92,7 @@ TEST_F(RandomPlay, PuzzleEndsAsAReplay) {
 }
 
 TEST_F(RandomPlay, ContractEndsAsAReplay) {
-  // Hands whose every position solves at once, so that a run of commands reaches the last card
-  // often.
+  // Hands whose every position solves at once, so that a thousand commands stay quick.
   const char* deal = "N:AKQJT987654.75.. ..AKQJT98765432. .JT6432..AKQJT98 32.AKQ98..765432";
   std::mt19937_64 rng(3);
   auto played = Contract(deal, kSud, 15);

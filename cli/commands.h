@@ -14,5 +14,6 @@ int Table(const Arguments& args);
 int Bench(const Arguments& args);
 int Generate(const Arguments& args);
 int Assess(const Arguments& args);
+int Play(const Arguments& args);
 
 }  // namespace karvelto::cli

@@ -18,6 +18,8 @@ constexpr std::string_view kUsage =
     "  assess DEAL --declarer SEAT --contract C [--samples N] [--seed S] [--json] [--list]\n"
     "                           how often a contract makes on random deals of the\n"
     "                           defenders' cards\n"
+    "  play DEAL --declarer S --contract 3NT\n"
+    "                           play a contract card by card, judged by the solver\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -32,6 +34,7 @@ constexpr Command kCommands[] = {
     {"bench", karvelto::cli::Bench},
     {"generate", karvelto::cli::Generate},
     {"assess", karvelto::cli::Assess},
+    {"play", karvelto::cli::Play},
 };
 
 }  // namespace

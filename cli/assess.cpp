@@ -15,6 +15,7 @@
 #include "json.h"
 #include "line_command.h"
 #include "model/deal.h"
+#include "words.h"
 
 namespace karvelto::cli {
 
@@ -58,34 +59,9 @@ constexpr const char* kHelp =
 
 constexpr int kEchantillonMax = 100000;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool ReadSeat(const std::string& text, Seat& seat) {
-  const std::string u = Upper(text);
-  constexpr std::pair<const char*, Seat> kSeats[] = {
-      {"N", kNord}, {"E", kEst}, {"S", kSud}, {"W", kOuest}};
-  for (const auto& [name, s] : kSeats) {
-    if (u == name) return seat = s, true;
-  }
-  return false;
-}
-
-bool ReadContract(const std::string& text, TContratEstime& contrat) {
-  const std::string u = Upper(text);
-  if (u.size() < 2 || u[0] < '1' || u[0] > '7') return false;
-  constexpr std::pair<const char*, Strain> kStrains[] = {
-      {"C", kTrefle}, {"D", kCarreau}, {"H", kCoeur}, {"S", kPique}, {"NT", kSansAtout}};
-  for (const auto& [name, s] : kStrains) {
-    if (u.substr(1) == name) {
-      contrat.niveau = u[0] - '0';
-      contrat.atout = s;
-      return true;
-    }
-  }
-  return false;
+  seat = SeatFromWord(text);
+  return seat != 0;
 }
 
 template <typename T>
@@ -149,7 +125,7 @@ int Assess(const Arguments& args) {
   }
   const std::string* contract = command.Value("--contract");
   if (contract == nullptr) return Fail("--contract is needed, e.g. 4S or 3NT");
-  if (!ReadContract(*contract, contrat)) {
+  if (!ReadContractWord(*contract, contrat.niveau, contrat.atout)) {
     return Fail("--contract must be a level 1 to 7 and a strain C D H S NT, not '" + *contract +
                 "'");
   }

@@ -29,12 +29,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"solve", karvelto::cli::Solve},
-    {"table", karvelto::cli::Table},
-    {"bench", karvelto::cli::Bench},
-    {"generate", karvelto::cli::Generate},
-    {"assess", karvelto::cli::Assess},
-    {"play", karvelto::cli::Play},
+    {"solve", karvelto::cli::Solve},   {"table", karvelto::cli::Table},
+    {"bench", karvelto::cli::Bench},   {"generate", karvelto::cli::Generate},
+    {"assess", karvelto::cli::Assess}, {"play", karvelto::cli::Play},
 };
 
 }  // namespace

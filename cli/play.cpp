@@ -11,6 +11,7 @@
 #include "model/deal.h"
 #include "play/jeu.h"
 #include "position_line.h"
+#include "words.h"
 
 namespace karvelto::cli {
 
@@ -72,30 +73,6 @@ struct CardValue {
   Rank rank;
   int tricks;
 };
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-Seat SeatFromWord(const std::string& w) {
-  const std::string u = Upper(w);
-  if (u == "N") return kNord;
-  if (u == "E") return kEst;
-  if (u == "S") return kSud;
-  if (u == "W") return kOuest;
-  return 0;
-}
-
-int StrainFromWord(const std::string& w) {
-  const std::string u = Upper(w);
-  if (u == "N" || u == "NT") return kSansAtout;
-  if (u == "S") return kPique;
-  if (u == "H") return kCoeur;
-  if (u == "D") return kCarreau;
-  if (u == "C") return kTrefle;
-  return -1;
-}
 
 // "SA", "h9": the card, or suit 0 when the word is no card.
 CarteJeu CardFromWord(const std::string& w) {
@@ -174,11 +151,9 @@ int ParseOptions(const Arguments& args, Options& o) {
   }
   if (o.strain >= 0) return fail("--strain is for puzzles; a contract names its strain");
   if (contract.empty()) return fail("--contract is missing");
-  if (contract.size() < 2 || contract[0] < '1' || contract[0] > '7' ||
-      (o.strain = StrainFromWord(contract.substr(1))) < 0) {
+  if (!ReadContractWord(contract, o.level, o.strain)) {
     return fail("'" + contract + "' is no contract (level 1..7 then NT S H D C)");
   }
-  o.level = contract[0] - '0';
   return -1;
 }
 

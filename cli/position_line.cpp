@@ -5,6 +5,7 @@
 
 #include "model/deal.h"
 #include "model/text_helpers.h"
+#include "words.h"
 
 namespace karvelto::cli {
 
@@ -20,45 +21,6 @@ std::vector<std::string> SplitWords(std::string_view line) {
     if (i > start) words.emplace_back(line.substr(start, i - start));
   }
   return words;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-int StrainFromWord(const std::string& w) {
-  const std::string u = Upper(w);
-  if (u == "N" || u == "NT") return kSansAtout;
-  if (u == "S") return kPique;
-  if (u == "H") return kCoeur;
-  if (u == "D") return kCarreau;
-  if (u == "C") return kTrefle;
-  return -1;
-}
-
-Seat SeatFromWord(const std::string& w) {
-  const std::string u = Upper(w);
-  if (u == "N") return kNord;
-  if (u == "E") return kEst;
-  if (u == "S") return kSud;
-  if (u == "W") return kOuest;
-  return 0;
-}
-
-Suit SuitFromLetter(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S':
-      return kPique;
-    case 'H':
-      return kCoeur;
-    case 'D':
-      return kCarreau;
-    case 'C':
-      return kTrefle;
-    default:
-      return 0;
-  }
 }
 
 constexpr char kSuitLetters[] = {'?', 'C', 'D', 'H', 'S'};

@@ -30,10 +30,6 @@ void PreparePosition(VariablesGlobales& vg, SolveurDoubleMort& solveur) {
   vg.dil.mains = HandStringsFromGrid(vg.grille);
 }
 
-void Avance(const Progression& progression, int rang) {
-  if (progression) progression(5 * rang);
-}
-
 // Values of the 35 contracts for each declarer at one vulnerability: [declarer][contract].
 using ValeursContrats = std::array<std::array<std::int32_t, kDernierContrat + 1>, 5>;
 
@@ -123,6 +119,23 @@ void CalculeParDuCas(VariablesGlobales& vg, int a, int b, const ValeursContrats&
   }
 }
 
+// The twenty solves of the position in the request, each timed (the puzzle sheet reads the
+// durations too, to judge how long its own solves will take) and counted in the progress, then
+// the elapsed time of them all.
+template <typename Note>
+void VingtResolutions(VariablesGlobales& vg, SolveurDoubleMort& solveur,
+                      const Progression& progression, Note note) {
+  const auto debut = Chrono::now();
+  // A copy: every solve rewrites the request.
+  const DealMasks mains = solveur.Requete.MainsSolveur;
+  ResoudreVingtContrats(mains, solveur, [&](const SolveContrat& solve) {
+    vg.DureesResolution[solve.entameur][solve.atout] = solve.secondes / kSecondesParJour;
+    note(solve);
+    if (progression) progression(5 * solve.rang);
+  });
+  vg.legendeCPU = LegendeCPU(JoursDepuis(debut));
+}
+
 }  // namespace
 
 std::string NomSiege(Seat siege) {
@@ -185,30 +198,17 @@ void NoteContrat(VariablesGlobales& vg, Seat declarant, Strain atout, int plis) 
 
 void CalculeContrats(VariablesGlobales& vg, SolveurDoubleMort& solveur,
                      const Progression& progression) {
-  const auto debut = Chrono::now();
-  // A copy: every solve rewrites the request.
-  const DealMasks mains = solveur.Requete.MainsSolveur;
-  ResoudreVingtContrats(mains, solveur, [&](const SolveContrat& solve) {
-    vg.DureesResolution[solve.entameur][solve.atout] = solve.secondes / kSecondesParJour;
+  VingtResolutions(vg, solveur, progression, [&](const SolveContrat& solve) {
     NoteContrat(vg, PreviousSeat[solve.entameur], solve.atout, 13 - solve.plisEntameur);
-    Avance(progression, solve.rang);
   });
-  vg.legendeCPU = LegendeCPU(JoursDepuis(debut));
   CalculePar(vg);
 }
 
 void CalculeContratsPuzzle(VariablesGlobales& vg, SolveurDoubleMort& solveur,
                            const Progression& progression) {
-  const auto debut = Chrono::now();
-  // A copy: every solve rewrites the request.
-  const DealMasks mains = solveur.Requete.MainsSolveur;
-  ResoudreVingtContrats(mains, solveur, [&](const SolveContrat& solve) {
-    // Kept as for a deal, so that the puzzle sheet can judge how long its own solves will take.
-    vg.DureesResolution[solve.entameur][solve.atout] = solve.secondes / kSecondesParJour;
+  VingtResolutions(vg, solveur, progression, [&](const SolveContrat& solve) {
     vg.ContratsPuzzle[solve.atout][solve.entameur].nbPlis = solve.plisEntameur;
-    Avance(progression, solve.rang);
   });
-  vg.legendeCPU = LegendeCPU(JoursDepuis(debut));
 }
 
 void CalculePar(VariablesGlobales& vg) {

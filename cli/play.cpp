@@ -327,7 +327,8 @@ class Console {
       case RefusCarte::Termine:
         return "every card has been played";
       case RefusCarte::HorsMain:
-        return name + " has already been played";
+        // A puzzle leaves cards out of play altogether: "already played" would mislead there.
+        return name + (o_.puzzle ? " is in no hand" : " has already been played");
       case RefusCarte::MauvaiseMain:
         return name + " is not in the hand on move (" + kSeatLetters[jeu_.JoueurEnMain(n)] + ")";
       case RefusCarte::Renonce:

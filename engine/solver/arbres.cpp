@@ -27,7 +27,7 @@ Reglement Regle(const TFeuille& f, int plisGagnes, int cible) {
 }  // namespace
 
 // Each of the 48 trees starts with one node of signature 0, which no position has (signatures
-// count down from the largest 64-bit value), holding a fresh chain node.
+// count down from the largest 64-bit value).
 void SolveurDoubleMort::NouveauxArbres() {
   LibererTousLesArbres();
   for (Seat p = 1; p <= 4; ++p) {
@@ -36,7 +36,7 @@ void SolveurDoubleMort::NouveauxArbres() {
       racine->signature = 0;
       racine->gauche = nullptr;
       racine->droite = nullptr;
-      racine->chaine = NouveauNoeudChaine(kChaineVide, kChaineVide, 4);
+      racine->chaine = nullptr;
       Arbres[p][t] = racine;
     }
   }
@@ -51,9 +51,7 @@ void SolveurDoubleMort::LibererArbre(TNoeudArbre*& racine) {
       if (r != nullptr) return;
     }
   }
-  NoeudsArbre.Vider();
-  NoeudsChaine.Vider();
-  Feuilles.Vider();
+  LibererTousLesArbres();
 }
 
 void SolveurDoubleMort::LibererTousLesArbres() {
@@ -62,52 +60,104 @@ void SolveurDoubleMort::LibererTousLesArbres() {
   }
   NoeudsArbre.Vider();
   NoeudsChaine.Vider();
-  Feuilles.Vider();
+  nbClasses_ = 0;
+  // The generation sits above the seat and trick bits of a tag; when it runs out, the table is
+  // cleared for real.
+  CasesOccupees = 0;
+  if (++GenerationArbres >= (1u << 24)) {
+    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, 0});
+    GenerationArbres = 1;
+  }
 }
 
-TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(std::int32_t masque, std::int32_t motif,
-                                                    int niveau) {
+TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(TNoeudChaine* suivant) {
   TNoeudChaine* n = NoeudsChaine.Prendre();
-  n->masque = masque;
-  n->motif = motif;
-  n->enfant = nullptr;
-  n->suivant = nullptr;
-  n->feuille = nullptr;
-  n->niveau = static_cast<std::int8_t>(niveau);
+  n->suivant = suivant;
+  n->nombre = 0;
+  for (int s = 0; s < 4; ++s) {
+    n->masques[s] = Voies{0, 0, 0, 0};
+    n->motifs[s] = ~Voies{0, 0, 0, 0};
+  }
   return n;
 }
 
+namespace {
+
+std::size_t Hachage(std::int64_t signature, std::uint32_t etiquette) {
+  const std::uint64_t h =
+      (static_cast<std::uint64_t>(signature) ^ (std::uint64_t{etiquette} * 0x9E3779B97F4A7C15ull)) *
+      0xD6E8FEB86659FD93ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+// The slot of the current signature under `etiquette`, or the free slot where it would go.
+CaseArbre* SolveurDoubleMort::CaseDuNoeud(std::uint32_t etiquette) {
+  const std::size_t masque = TableArbres.size() - 1;
+  for (std::size_t i = Hachage(Signature, etiquette) & masque;; i = (i + 1) & masque) {
+    CaseArbre& c = TableArbres[i];
+    if (c.etiquette == etiquette && c.signature == Signature) return &c;
+    if ((c.etiquette >> 8) != GenerationArbres) return &c;
+  }
+}
+
+void SolveurDoubleMort::AgrandirTableArbres() {
+  std::vector<CaseArbre> ancienne(std::max<std::size_t>(TableArbres.size() * 2, 4096),
+                                  CaseArbre{0, nullptr, 0});
+  ancienne.swap(TableArbres);
+  const std::size_t masque = TableArbres.size() - 1;
+  for (const CaseArbre& c : ancienne) {
+    if ((c.etiquette >> 8) != GenerationArbres) continue;
+    std::size_t i = Hachage(c.signature, c.etiquette) & masque;
+    while ((TableArbres[i].etiquette >> 8) == GenerationArbres) i = (i + 1) & masque;
+    TableArbres[i] = c;
+  }
+}
+
 // The tree node of the current signature in the tree of (entameur, pli); with `creer`, a missing
-// one is inserted with a fresh chain node.
+// one is inserted.
 TNoeudArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
   TNoeudArbre* n = Arbres[entameur][pli];
   if (n == nullptr) return nullptr;
+  const std::uint32_t etiquette = (GenerationArbres << 8) |
+                                  (static_cast<std::uint32_t>(entameur) << 4) |
+                                  static_cast<std::uint32_t>(pli);
+  if (TableArbres.empty()) AgrandirTableArbres();
+  CaseArbre* c = CaseDuNoeud(etiquette);
+  if (c->etiquette == etiquette) return c->noeud;
+  if (!creer) return nullptr;
+
   for (;;) {
-    if (Signature == n->signature) return n;
     TNoeudArbre*& suivant = Signature < n->signature ? n->gauche : n->droite;
-    if (suivant == nullptr) {
-      if (!creer) return nullptr;
-      TNoeudArbre* nouveau = NoeudsArbre.Prendre();
-      nouveau->signature = Signature;
-      nouveau->gauche = nullptr;
-      nouveau->droite = nullptr;
-      nouveau->chaine = NouveauNoeudChaine(kChaineVide, kChaineVide, 4);
-      suivant = nouveau;
-      return nouveau;
-    }
+    if (suivant == nullptr) break;
     n = suivant;
   }
+  TNoeudArbre* nouveau = NoeudsArbre.Prendre();
+  nouveau->signature = Signature;
+  nouveau->gauche = nullptr;
+  nouveau->droite = nullptr;
+  nouveau->chaine = nullptr;
+  (Signature < n->signature ? n->gauche : n->droite) = nouveau;
+
+  if (2 * (CasesOccupees + 1) > TableArbres.size()) {
+    AgrandirTableArbres();
+    c = CaseDuNoeud(etiquette);
+  }
+  *c = CaseArbre{Signature, nouveau, etiquette};
+  ++CasesOccupees;
+  return nouveau;
 }
 
 // Per suit: the owner-string bits of the top cards down to the relevant rank, and the owners the
 // position shows there. A relevant rank no longer in play keys the whole suit.
 void SolveurDoubleMort::ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                                    std::array<std::int32_t, 5>& masques,
-                                    std::array<std::int32_t, 5>& motifs) const {
+                                    std::array<std::uint32_t, 4>& masques,
+                                    std::array<std::uint32_t, 4>& motifs) const {
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Restantes[s][pli];
-    masques[s] = MasquePaires[NombreDepuis[rangUtile[s]][enJeu]];
-    motifs[s] = Proprietaires[s][enJeu] & masques[s];
+    masques[s - 1] = static_cast<std::uint32_t>(MasquePaires[NombreDepuis[rangUtile[s]][enJeu]]);
+    motifs[s - 1] = static_cast<std::uint32_t>(Proprietaires[s][enJeu]) & masques[s - 1];
   }
 }
 
@@ -116,43 +166,45 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   TNoeudArbre* noeud = NoeudArbre(n.entameur, t, true);
   if (noeud == nullptr) return;  // no trees asked for
 
-  std::array<std::int32_t, 5> masques{};
-  std::array<std::int32_t, 5> motifs{};
+  std::array<std::uint32_t, 4> masques{};
+  std::array<std::uint32_t, 4> motifs{};
   ClePosition(n.rangUtile, t, masques, motifs);
 
-  TNoeudChaine** tete = &noeud->chaine;
-  TNoeudChaine* choisi = nullptr;
-  for (int niveau = 4; niveau >= 1; --niveau) {
-    choisi = nullptr;
-    TNoeudChaine* vide = nullptr;
-    for (TNoeudChaine* c = *tete; c != nullptr; c = c->suivant) {
-      if (c->masque == masques[niveau] && c->motif == motifs[niveau]) {
-        choisi = c;
+  std::array<Voies, 4> m{};
+  std::array<Voies, 4> p{};
+  for (int s = 0; s < 4; ++s) {
+    m[s] = Voies{masques[s], masques[s], masques[s], masques[s]};
+    p[s] = Voies{motifs[s], motifs[s], motifs[s], motifs[s]};
+  }
+  TFeuille* f = nullptr;
+  for (TNoeudChaine* b = noeud->chaine; b != nullptr && f == nullptr; b = b->suivant) {
+    const Voies memes = (b->masques[0] == m[0]) & (b->motifs[0] == p[0]) & (b->masques[1] == m[1]) &
+                        (b->motifs[1] == p[1]) & (b->masques[2] == m[2]) & (b->motifs[2] == p[2]) &
+                        (b->masques[3] == m[3]) & (b->motifs[3] == p[3]);
+    for (int k = 0; k < b->nombre; ++k) {
+      if (memes[k] != 0) {
+        f = &b->feuilles[k];
         break;
       }
-      if (c->masque == kChaineVide && vide == nullptr) vide = c;
     }
-    if (choisi == nullptr && vide != nullptr) {
-      choisi = vide;
-      choisi->masque = masques[niveau];
-      choisi->motif = motifs[niveau];
-      choisi->niveau = static_cast<std::int8_t>(niveau);
-    } else if (choisi == nullptr) {
-      // A new class goes to the front: the latest classes are the likeliest to come back.
-      choisi = NouveauNoeudChaine(masques[niveau], motifs[niveau], niveau);
-      choisi->suivant = *tete;
-      *tete = choisi;
-    }
-    tete = &choisi->enfant;
   }
-
-  TFeuille*& f = choisi->feuille;
   if (f == nullptr) {
-    f = Feuilles.Prendre();
+    // A new class goes in front of the others: the latest classes are the likeliest to come back.
+    if (noeud->chaine == nullptr || noeud->chaine->nombre == kClassesParBloc) {
+      noeud->chaine = NouveauNoeudChaine(noeud->chaine);
+    }
+    TNoeudChaine& b = *noeud->chaine;
+    const int k = b.nombre++;
+    for (int s = 0; s < 4; ++s) {
+      b.masques[s][k] = masques[s];
+      b.motifs[s][k] = motifs[s];
+    }
+    f = &b.feuilles[k];
     f->borneBasse = 0;
     f->borneHaute = 15;
     f->meilleureCouleur = 0;
     f->meilleureHauteur = 0;
+    ++nbClasses_;
   }
   for (Suit s = 1; s <= 4; ++s) {
     f->nombres[s - 1] = static_cast<std::uint8_t>(NombreDepuis[n.rangUtile[s]][Restantes[s][t]]);
@@ -173,37 +225,27 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   f->meilleureHauteur = static_cast<std::uint8_t>(retenir ? coup->hauteur : 0);
 }
 
-// The first leaf, in list order, whose class holds the position and whose bounds settle it; the
-// walk goes back up to try the next matching sibling when a leaf settles nothing.
+// The newest leaf whose class holds the position and whose bounds settle it.
 const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudArbre& noeud, int pli,
                                                    int plisGagnes) const {
-  std::array<std::int32_t, 5> proprietaires{};
-  for (Suit s = 1; s <= 4; ++s) proprietaires[s] = Proprietaires[s][Restantes[s][pli]];
-
-  std::array<const TNoeudChaine*, 5> courant{};
-  int niveau = 4;
-  courant[4] = noeud.chaine;
-  for (;;) {
-    const TNoeudChaine* c = courant[niveau];
-    while (c != nullptr && (proprietaires[niveau] & c->masque) != c->motif) c = c->suivant;
-    if (c == nullptr) {
-      // This level is exhausted: resume the level above after its current node.
-      if (niveau == 4) return nullptr;
-      ++niveau;
-      courant[niveau] = courant[niveau]->suivant;
-      continue;
-    }
-    courant[niveau] = c;
-    if (niveau == 1) {
-      if (c->feuille != nullptr && Regle(*c->feuille, plisGagnes, Cible) != Reglement::Aucun) {
-        return c->feuille;
-      }
-      courant[1] = c->suivant;
-      continue;
-    }
-    --niveau;
-    courant[niveau] = c->enfant;
+  std::array<Voies, 4> proprietaires{};
+  for (Suit s = 1; s <= 4; ++s) {
+    const auto v = static_cast<std::uint32_t>(Proprietaires[s][Restantes[s][pli]]);
+    proprietaires[s - 1] = Voies{v, v, v, v};
   }
+  for (const TNoeudChaine* b = noeud.chaine; b != nullptr; b = b->suivant) {
+    // Lanes of value all ones where the class holds the position.
+    const Voies tient = ((proprietaires[0] & b->masques[0]) == b->motifs[0]) &
+                        ((proprietaires[1] & b->masques[1]) == b->motifs[1]) &
+                        ((proprietaires[2] & b->masques[2]) == b->motifs[2]) &
+                        ((proprietaires[3] & b->masques[3]) == b->motifs[3]);
+    for (int k = kClassesParBloc - 1; k >= 0; --k) {
+      if (tient[k] != 0 && Regle(b->feuilles[k], plisGagnes, Cible) != Reglement::Aucun) {
+        return &b->feuilles[k];
+      }
+    }
+  }
+  return nullptr;
 }
 
 void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli) {

@@ -3,11 +3,12 @@
 //
 // A set of position trees has one tree per (seat on lead of the next trick, trick just completed).
 // A tree is a binary search tree of `TNoeudArbre` ordered by the position signature (the cards
-// each seat has played in each suit since the root). Below each of its nodes hangs a four-level
-// chain of `TNoeudChaine`, one level per suit from spades (level 4) down to clubs (level 1); a
-// chain node fixes, for its suit, who holds each of the top cards that mattered, as a masked
-// owner string. The leaf under a level-1 chain node holds bounds on the tricks still to come for
-// the side of the root's leader, valid for every position of that class.
+// each seat has played in each suit since the root); a hash table over (tree, signature) finds a
+// node without walking the tree. Below each tree node hangs its chain of position classes: a
+// class fixes, for each suit, who holds each of the top cards that mattered, as a masked owner
+// string, and its leaf holds bounds on the tricks still to come for the side of the root's
+// leader, valid for every position of that class. The classes of a node sit four to a block so
+// that a lookup reads them from contiguous memory rather than chasing one record per suit.
 #pragma once
 
 #include <array>
@@ -27,21 +28,24 @@ struct TFeuille {
 };
 static_assert(sizeof(TFeuille) == 8);
 
-inline constexpr std::int32_t kChaineVide = -1;  // mask of a chain node that keys nothing yet
+inline constexpr int kClassesParBloc = 4;
 
+// Four lanes, one class each: a lookup tests the four classes of a block for one suit at once.
+using Voies = std::uint32_t __attribute__((vector_size(16)));
+
+// Up to four classes of one tree node, newest last; `suivant` holds the older ones. A lane not in
+// use keys nothing and shows owners that no position has, so it never matches.
 struct TNoeudChaine {
-  std::int32_t masque;    // owner-string bits keyed at this level; kChaineVide = fresh node
-  std::int32_t motif;     // the owners those bits must show
-  TNoeudChaine* enfant;   // first node of the next level (the suit below)
-  TNoeudChaine* suivant;  // next sibling at this level
-  TFeuille* feuille;      // level 1 only
-  std::int8_t niveau;     // the suit keyed, 4 (spades) down to 1 (clubs)
+  std::array<Voies, 4> masques;  // [suit - 1]: owner-string bits keyed, lane k for class k
+  std::array<Voies, 4> motifs;   // the owners those bits must show
+  std::array<TFeuille, kClassesParBloc> feuilles;
+  TNoeudChaine* suivant;
+  std::int32_t nombre;  // classes in use
 };
-static_assert(sizeof(TNoeudChaine) == 40);
 
 struct TNoeudArbre {
   std::int64_t signature;
-  TNoeudChaine* chaine;  // first chain node of level 4
+  TNoeudChaine* chaine;  // newest block of classes; none yet when null
   TNoeudArbre* gauche;   // smaller signatures
   TNoeudArbre* droite;   // greater signatures
 };
@@ -130,7 +134,14 @@ inline constexpr std::size_t kMasquesProprietaires = 8192;
 
 // Pool capacities: enough for the trees of most solves without growing.
 inline constexpr std::size_t kCapaciteNoeudsArbre = 80'000;
-inline constexpr std::size_t kCapaciteNoeudsChaine = 500'000;
-inline constexpr std::size_t kCapaciteFeuilles = 500'000;
+inline constexpr std::size_t kCapaciteNoeudsChaine = 100'000;
+
+// A slot of the hash table over the tree nodes. `etiquette` packs the generation of the tree set,
+// the seat on lead and the trick; a slot of another generation is free.
+struct CaseArbre {
+  std::int64_t signature;
+  TNoeudArbre* noeud;
+  std::uint32_t etiquette;
+};
 
 }  // namespace karvelto

@@ -92,7 +92,7 @@ class SolveurDoubleMort {
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
-  std::size_t FeuillesArbres() const { return Feuilles.EnService(); }
+  std::size_t FeuillesArbres() const { return nbClasses_; }
 
  private:
   // Set-up and drivers.
@@ -162,10 +162,13 @@ class SolveurDoubleMort {
   void LibererTousLesArbres();
   TNoeudArbre* NoeudArbre(int entameur, int pli, bool creer);
   void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                   std::array<std::int32_t, 5>& masques, std::array<std::int32_t, 5>& motifs) const;
+                   std::array<std::uint32_t, 4>& masques,
+                   std::array<std::uint32_t, 4>& motifs) const;
   const TFeuille* FeuilleQuiRegle(const TNoeudArbre& noeud, int pli, int plisGagnes) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
-  TNoeudChaine* NouveauNoeudChaine(std::int32_t masque, std::int32_t motif, int niveau);
+  TNoeudChaine* NouveauNoeudChaine(TNoeudChaine* suivant);
+  CaseArbre* CaseDuNoeud(std::uint32_t etiquette);
+  void AgrandirTableArbres();
 
   // The position of the current call.
   bool modeCartes_ = false;
@@ -242,7 +245,12 @@ class SolveurDoubleMort {
   // Where the trees' records come from.
   Reserve<TNoeudArbre> NoeudsArbre{kCapaciteNoeudsArbre};
   Reserve<TNoeudChaine> NoeudsChaine{kCapaciteNoeudsChaine};
-  Reserve<TFeuille> Feuilles{kCapaciteFeuilles};
+  std::size_t nbClasses_ = 0;
+  // The hash table over the tree nodes (a power of two in size, at most half full); slots of an
+  // older generation are free, so that freeing the trees costs nothing here.
+  std::vector<CaseArbre> TableArbres;
+  std::size_t CasesOccupees = 0;
+  std::uint32_t GenerationArbres = 1;
 
   // Reply tables of the move ordering (layouts beside their types).
   TableReponses<kTailleReponsesSecond, kRangAucun> ReponsesSecond;

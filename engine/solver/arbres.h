@@ -136,6 +136,21 @@ inline constexpr std::size_t kMasquesProprietaires = 8192;
 inline constexpr std::size_t kCapaciteNoeudsArbre = 80'000;
 inline constexpr std::size_t kCapaciteNoeudsChaine = 100'000;
 
+// A node of the suit-analysis index: a binary search tree on the key.
+struct TNoeudIndex {
+  std::int32_t cle;
+  std::uint8_t levees;
+  std::uint8_t rang;
+  std::uint8_t fins;
+  TNoeudIndex* gauche;
+  TNoeudIndex* droite;
+};
+inline constexpr std::size_t kCapaciteNoeudsIndex = 16'384;
+// The direct-mapped copy of the index: 2^16 slots of the key (24 bits), the three results and a
+// generation (16 bits) that changes whenever the index is freed.
+inline constexpr int kBitsCacheIndex = 16;
+inline constexpr std::size_t kTailleCacheIndex = std::size_t{1} << kBitsCacheIndex;
+
 // A slot of the hash table over the tree nodes. `etiquette` packs the generation of the tree set,
 // the seat on lead and the trick; a slot of another generation is free.
 struct CaseArbre {

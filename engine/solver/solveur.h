@@ -58,7 +58,6 @@ struct Tfutursplis {
 };
 
 struct TNoeudArbre;  // node of a position tree
-struct TNoeudIndex;  // node of the suit-analysis index
 
 class SolveurDoubleMort {
  public:
@@ -245,6 +244,9 @@ class SolveurDoubleMort {
   // Where the trees' records come from.
   Reserve<TNoeudArbre> NoeudsArbre{kCapaciteNoeudsArbre};
   Reserve<TNoeudChaine> NoeudsChaine{kCapaciteNoeudsChaine};
+  Reserve<TNoeudIndex> NoeudsIndex{kCapaciteNoeudsIndex};
+  std::vector<std::uint64_t> CacheIndex;
+  std::uint32_t GenerationIndex = 1;
   std::size_t nbClasses_ = 0;
   // The hash table over the tree nodes (a power of two in size, at most half full); slots of an
   // older generation are free, so that freeing the trees costs nothing here.

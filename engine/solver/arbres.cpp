@@ -282,7 +282,7 @@ void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
 const TFeuille* SolveurDoubleMort::ChercherFeuille(int entameur, int pli) {
   const TNoeudArbre* noeud = NoeudArbre(entameur, pli, false);
   if (noeud == nullptr) return nullptr;
-  const int plisGagnes = std::popcount(PlisGagnesMasque & MasqueBas[pli - 1]) +
+  const int plisGagnes = CardCountTable[PlisGagnesMasque & MasqueBas[pli - 1]] +
                          (SameSide(entameur, EntameurRacine) ? 1 : 0);
   return FeuilleQuiRegle(*noeud, pli, plisGagnes);
 }

@@ -33,16 +33,17 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
     JoueurCourant = NextSeat[JoueurCourant];
   }
 
-  for (int k = 1; k <= 15 - t; ++k) n.coups[k] = TCoup{};
+  // Entries are cleared as they are made; the one after the last ends the list.
   n.coupCourant = 1;
 
   // The cards already on the table when the solve began are replayed as they were.
   if (Profondeur < PositionRacine) {
     TCoup& m = n.coups[1];
+    m = TCoup{};
     m.couleur = Requete.PliCouleur[Profondeur];
     m.hauteur = Requete.PliHauteur[Profondeur];
     m.basSequence = static_cast<std::uint8_t>(m.hauteur);
-    n.coups[2].couleur = 0;
+    n.coups[2] = TCoup{};
     return;
   }
 
@@ -83,7 +84,7 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       nb = AjouterSuite(n, nb, p, s);
     }
   }
-  n.coups[nb + 1].couleur = 0;
+  n.coups[nb + 1] = TCoup{};
 
   // Early in a deal the position after each fourth-hand card is looked up here, once, rather
   // than at every trick end.
@@ -121,14 +122,16 @@ int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) 
   const std::int32_t enJeu = Restantes[couleur][NumeroPli - 1];
   const int quatrieme = RangDuKieme[4][enJeu];
   int precedente = -1;
-  for (Rank r = 12; r >= 0; --r) {
-    if ((main & Bit32[r]) == 0) continue;
+  for (std::int32_t reste = main; reste != 0;) {
+    const int r = PlusHaute[reste];
+    reste ^= static_cast<std::int32_t>(Bit32[r]);
     if (precedente >= 0 && (enJeu & Entre[r][precedente]) == 0) {
       TCoup& m = n.coups[nb];
       m.basSequence = static_cast<std::uint8_t>(r);
       if (r > quatrieme) m.sequence = 1;
     } else {
       TCoup& m = n.coups[++nb];
+      m = TCoup{};
       m.couleur = couleur;
       m.hauteur = r;
       m.basSequence = static_cast<std::uint8_t>(r);
@@ -148,7 +151,7 @@ int SolveurDoubleMort::Detenteur(int couleur, int hauteur) const {
 void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
   const bool tueurPossible = TueurCouleur[Profondeur] > 0;
   // Fourth hand early in a deal: a stored position after the trick tells the outcome of the move.
-  const int plisAvant = std::popcount(PlisGagnesMasque & MasqueBas[NumeroPli - 1]);
+  const int plisAvant = CardCountTable[PlisGagnesMasque & MasqueBas[NumeroPli - 1]];
   const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
   for (int k = 1; k <= nb; ++k) {
     TCoup& m = n.coups[k];
@@ -234,7 +237,7 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   const int t = NumeroPli;
   const std::int32_t enJeu = Restantes[s][t];
   const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
   const int longueur = Compte(Mains[p][s]);
 
   if (PlaceDansPli == 1) {
@@ -296,7 +299,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
   const int t = NumeroPli;
   const std::int32_t enJeu = Restantes[s][t];
   const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
   const int longueur = Compte(Mains[p][s]);
 
   if (PlaceDansPli == 1) {

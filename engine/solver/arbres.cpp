@@ -7,6 +7,7 @@
 // stored node showed that they change nothing.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "solver/solveur.h"
 #include "solver/tables_statiques.h"
@@ -74,7 +75,7 @@ TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(TNoeudChaine* suivant) {
   TNoeudChaine* n = NoeudsChaine.Prendre();
   n->suivant = suivant;
   n->nombre = 0;
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < 2; ++s) {
     n->masques[s] = Voies{0, 0, 0, 0};
     n->motifs[s] = ~Voies{0, 0, 0, 0};
   }
@@ -170,42 +171,37 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   std::array<std::uint32_t, 4> motifs{};
   ClePosition(n.rangUtile, t, masques, motifs);
 
-  std::array<Voies, 4> m{};
-  std::array<Voies, 4> p{};
-  for (int s = 0; s < 4; ++s) {
-    m[s] = Voies{masques[s], masques[s], masques[s], masques[s]};
-    p[s] = Voies{motifs[s], motifs[s], motifs[s], motifs[s]};
-  }
-  TFeuille* f = nullptr;
-  for (TNoeudChaine* b = noeud->chaine; b != nullptr && f == nullptr; b = b->suivant) {
-    const Voies memes = (b->masques[0] == m[0]) & (b->motifs[0] == p[0]) & (b->masques[1] == m[1]) &
-                        (b->motifs[1] == p[1]) & (b->masques[2] == m[2]) & (b->motifs[2] == p[2]) &
-                        (b->masques[3] == m[3]) & (b->motifs[3] == p[3]);
-    for (int k = 0; k < b->nombre; ++k) {
-      if (memes[k] != 0) {
-        f = &b->feuilles[k];
-        break;
+  // The upper level keys spades and hearts, the lower diamonds and clubs.
+  auto entree = [&](TNoeudChaine*& tete, int haute, bool feuilles) {
+    const std::uint32_t m0 = masques[haute], m1 = masques[haute - 1];
+    const std::uint32_t p0 = motifs[haute], p1 = motifs[haute - 1];
+    for (TNoeudChaine* b = tete; b != nullptr; b = b->suivant) {
+      const auto memes =
+          (b->masques[0] == Voies{m0, m0, m0, m0}) & (b->motifs[0] == Voies{p0, p0, p0, p0}) &
+          (b->masques[1] == Voies{m1, m1, m1, m1}) & (b->motifs[1] == Voies{p1, p1, p1, p1});
+      for (int k = 0; k < b->nombre; ++k) {
+        if (memes[k] != 0) return std::pair{b, k};
       }
     }
-  }
-  if (f == nullptr) {
-    // A new class goes in front of the others: the latest classes are the likeliest to come back.
-    if (noeud->chaine == nullptr || noeud->chaine->nombre == kClassesParBloc) {
-      noeud->chaine = NouveauNoeudChaine(noeud->chaine);
+    // A new entry goes in front of the others: the latest classes are the likeliest to come back.
+    if (tete == nullptr || tete->nombre == kClassesParBloc) tete = NouveauNoeudChaine(tete);
+    TNoeudChaine* b = tete;
+    const int k = b->nombre++;
+    b->masques[0][k] = m0;
+    b->masques[1][k] = m1;
+    b->motifs[0][k] = p0;
+    b->motifs[1][k] = p1;
+    if (feuilles) {
+      b->feuilles[k] = TFeuille{0, 15, {13, 13, 13, 13}, 0, 0};
+      ++nbClasses_;
+    } else {
+      b->enfants[k] = nullptr;
     }
-    TNoeudChaine& b = *noeud->chaine;
-    const int k = b.nombre++;
-    for (int s = 0; s < 4; ++s) {
-      b.masques[s][k] = masques[s];
-      b.motifs[s][k] = motifs[s];
-    }
-    f = &b.feuilles[k];
-    f->borneBasse = 0;
-    f->borneHaute = 15;
-    f->meilleureCouleur = 0;
-    f->meilleureHauteur = 0;
-    ++nbClasses_;
-  }
+    return std::pair{b, k};
+  };
+  const auto [haut, h] = entree(noeud->chaine, 3, false);
+  const auto [bas, k] = entree(haut->enfants[h], 1, true);
+  TFeuille* f = &bas->feuilles[k];
   for (Suit s = 1; s <= 4; ++s) {
     f->nombres[s - 1] = static_cast<std::uint8_t>(NombreDepuis[n.rangUtile[s]][Restantes[s][t]]);
   }
@@ -233,15 +229,22 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudArbre& noeud, int
     const auto v = static_cast<std::uint32_t>(Proprietaires[s][Restantes[s][pli]]);
     proprietaires[s - 1] = Voies{v, v, v, v};
   }
+  // Lanes of value all ones where the entry holds the position.
+  auto tient = [&](const TNoeudChaine& b, int haute) {
+    return ((proprietaires[haute] & b.masques[0]) == b.motifs[0]) &
+           ((proprietaires[haute - 1] & b.masques[1]) == b.motifs[1]);
+  };
   for (const TNoeudChaine* b = noeud.chaine; b != nullptr; b = b->suivant) {
-    // Lanes of value all ones where the class holds the position.
-    const Voies tient = ((proprietaires[0] & b->masques[0]) == b->motifs[0]) &
-                        ((proprietaires[1] & b->masques[1]) == b->motifs[1]) &
-                        ((proprietaires[2] & b->masques[2]) == b->motifs[2]) &
-                        ((proprietaires[3] & b->masques[3]) == b->motifs[3]);
-    for (int k = kClassesParBloc - 1; k >= 0; --k) {
-      if (tient[k] != 0 && Regle(b->feuilles[k], plisGagnes, Cible) != Reglement::Aucun) {
-        return &b->feuilles[k];
+    const auto hauts = tient(*b, 3);
+    for (int h = b->nombre - 1; h >= 0; --h) {
+      if (hauts[h] == 0) continue;
+      for (const TNoeudChaine* c = b->enfants[h]; c != nullptr; c = c->suivant) {
+        const auto bas = tient(*c, 1);
+        for (int k = c->nombre - 1; k >= 0; --k) {
+          if (bas[k] != 0 && Regle(c->feuilles[k], plisGagnes, Cible) != Reglement::Aucun) {
+            return &c->feuilles[k];
+          }
+        }
       }
     }
   }

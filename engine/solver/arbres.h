@@ -7,8 +7,10 @@
 // node without walking the tree. Below each tree node hangs its chain of position classes: a
 // class fixes, for each suit, who holds each of the top cards that mattered, as a masked owner
 // string, and its leaf holds bounds on the tricks still to come for the side of the root's
-// leader, valid for every position of that class. The classes of a node sit four to a block so
-// that a lookup reads them from contiguous memory rather than chasing one record per suit.
+// leader, valid for every position of that class. The chain has two levels, spades and hearts
+// above, diamonds and clubs below, so that a lookup passes over every class whose upper suits do
+// not match at once; each level keeps its entries four to a block, tested together in vector
+// lanes, so that a lookup reads contiguous memory rather than one record per suit.
 #pragma once
 
 #include <array>
@@ -30,22 +32,26 @@ static_assert(sizeof(TFeuille) == 8);
 
 inline constexpr int kClassesParBloc = 4;
 
-// Four lanes, one class each: a lookup tests the four classes of a block for one suit at once.
+// Four lanes, one entry each: a lookup tests the four entries of a block for one suit at once.
 using Voies = std::uint32_t __attribute__((vector_size(16)));
 
-// Up to four classes of one tree node, newest last; `suivant` holds the older ones. A lane not in
-// use keys nothing and shows owners that no position has, so it never matches.
-struct TNoeudChaine {
-  std::array<Voies, 4> masques;  // [suit - 1]: owner-string bits keyed, lane k for class k
-  std::array<Voies, 4> motifs;   // the owners those bits must show
-  std::array<TFeuille, kClassesParBloc> feuilles;
+// Up to four entries of one level of a chain, newest last; `suivant` holds the older ones. An
+// upper entry keys spades and hearts and leads to the lower entries under it (`enfants`); a lower
+// entry keys diamonds and clubs and holds the leaf of its class. A lane not in use keys nothing
+// and shows owners that no position has, so it never matches.
+struct alignas(16) TNoeudChaine {
+  std::array<Voies, 2>
+      masques;                  // [0] the higher suit of the level, [1] the lower; lane k = entry k
+  std::array<Voies, 2> motifs;  // the owners those bits must show
+  std::array<TFeuille, kClassesParBloc> feuilles;      // lower level
+  std::array<TNoeudChaine*, kClassesParBloc> enfants;  // upper level
   TNoeudChaine* suivant;
-  std::int32_t nombre;  // classes in use
+  std::int32_t nombre;  // entries in use
 };
 
 struct TNoeudArbre {
   std::int64_t signature;
-  TNoeudChaine* chaine;  // newest block of classes; none yet when null
+  TNoeudChaine* chaine;  // newest block of the upper level; none yet when null
   TNoeudArbre* gauche;   // smaller signatures
   TNoeudArbre* droite;   // greater signatures
 };

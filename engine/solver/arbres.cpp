@@ -66,7 +66,7 @@ void SolveurDoubleMort::LibererTousLesArbres() {
   // cleared for real.
   CasesOccupees = 0;
   if (++GenerationArbres >= (1u << 24)) {
-    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, 0});
+    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, nullptr, 0});
     GenerationArbres = 1;
   }
 }
@@ -105,7 +105,7 @@ CaseArbre* SolveurDoubleMort::CaseDuNoeud(std::uint32_t etiquette) {
 
 void SolveurDoubleMort::AgrandirTableArbres() {
   std::vector<CaseArbre> ancienne(std::max<std::size_t>(TableArbres.size() * 2, 4096),
-                                  CaseArbre{0, nullptr, 0});
+                                  CaseArbre{0, nullptr, nullptr, 0});
   ancienne.swap(TableArbres);
   const std::size_t masque = TableArbres.size() - 1;
   for (const CaseArbre& c : ancienne) {
@@ -116,9 +116,9 @@ void SolveurDoubleMort::AgrandirTableArbres() {
   }
 }
 
-// The tree node of the current signature in the tree of (entameur, pli); with `creer`, a missing
-// one is inserted.
-TNoeudArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
+// The slot of the tree node of the current signature in the tree of (entameur, pli); with
+// `creer`, a missing node is inserted. The slot is valid until the next insertion.
+CaseArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
   TNoeudArbre* n = Arbres[entameur][pli];
   if (n == nullptr) return nullptr;
   const std::uint32_t etiquette = (GenerationArbres << 8) |
@@ -126,7 +126,7 @@ TNoeudArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
                                   static_cast<std::uint32_t>(pli);
   if (TableArbres.empty()) AgrandirTableArbres();
   CaseArbre* c = CaseDuNoeud(etiquette);
-  if (c->etiquette == etiquette) return c->noeud;
+  if (c->etiquette == etiquette) return c;
   if (!creer) return nullptr;
 
   for (;;) {
@@ -145,9 +145,9 @@ TNoeudArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
     AgrandirTableArbres();
     c = CaseDuNoeud(etiquette);
   }
-  *c = CaseArbre{Signature, nouveau, etiquette};
+  *c = CaseArbre{Signature, nouveau, nullptr, etiquette};
   ++CasesOccupees;
-  return nouveau;
+  return c;
 }
 
 // Per suit: the owner-string bits of the top cards down to the relevant rank, and the owners the
@@ -164,7 +164,7 @@ void SolveurDoubleMort::ClePosition(const std::array<std::int8_t, 5>& rangUtile,
 
 void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   const int t = NumeroPli;
-  TNoeudArbre* noeud = NoeudArbre(n.entameur, t, true);
+  CaseArbre* noeud = NoeudArbre(n.entameur, t, true);
   if (noeud == nullptr) return;  // no trees asked for
 
   std::array<std::uint32_t, 4> masques{};
@@ -200,6 +200,7 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
     return std::pair{b, k};
   };
   const auto [haut, h] = entree(noeud->chaine, 3, false);
+  noeud->noeud->chaine = noeud->chaine;
   const auto [bas, k] = entree(haut->enfants[h], 1, true);
   TFeuille* f = &bas->feuilles[k];
   for (Suit s = 1; s <= 4; ++s) {
@@ -222,7 +223,7 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
 }
 
 // The newest leaf whose class holds the position and whose bounds settle it.
-const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudArbre& noeud, int pli,
+const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudChaine* chaine, int pli,
                                                    int plisGagnes) const {
   std::array<Voies, 4> proprietaires{};
   for (Suit s = 1; s <= 4; ++s) {
@@ -234,11 +235,18 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudArbre& noeud, int
     return ((proprietaires[haute] & b.masques[0]) == b.motifs[0]) &
            ((proprietaires[haute - 1] & b.masques[1]) == b.motifs[1]);
   };
-  for (const TNoeudChaine* b = noeud.chaine; b != nullptr; b = b->suivant) {
+  // The blocks are scattered over the pool: asking for the next one while this one is tested
+  // hides most of the wait for it.
+  for (const TNoeudChaine* b = chaine; b != nullptr; b = b->suivant) {
+    __builtin_prefetch(b->suivant);
     const auto hauts = tient(*b, 3);
+    for (int h = 0; h < b->nombre; ++h) {
+      if (hauts[h] != 0) __builtin_prefetch(b->enfants[h]);
+    }
     for (int h = b->nombre - 1; h >= 0; --h) {
       if (hauts[h] == 0) continue;
       for (const TNoeudChaine* c = b->enfants[h]; c != nullptr; c = c->suivant) {
+        __builtin_prefetch(c->suivant);
         const auto bas = tient(*c, 1);
         for (int k = c->nombre - 1; k >= 0; --k) {
           if (bas[k] != 0 && Regle(c->feuilles[k], plisGagnes, Cible) != Reglement::Aucun) {
@@ -272,9 +280,9 @@ void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int
 void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
   if (Profondeur > ProfondeurMax) return;
   const int t = NumeroPli;
-  const TNoeudArbre* noeud = NoeudArbre(c.entameur, t, false);
+  const CaseArbre* noeud = NoeudArbre(c.entameur, t, false);
   if (noeud == nullptr) return;
-  if (const TFeuille* f = FeuilleQuiRegle(*noeud, t, c.plisGagnes); f != nullptr) {
+  if (const TFeuille* f = FeuilleQuiRegle(noeud->chaine, t, c.plisGagnes); f != nullptr) {
     ReglerParFeuille(c, *f, t);
   }
 }
@@ -283,11 +291,11 @@ void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
 // card the caller has already taken out of `Restantes` and `Signature`. The leaf is kept only
 // if it settles that position for the current target.
 const TFeuille* SolveurDoubleMort::ChercherFeuille(int entameur, int pli) {
-  const TNoeudArbre* noeud = NoeudArbre(entameur, pli, false);
+  const CaseArbre* noeud = NoeudArbre(entameur, pli, false);
   if (noeud == nullptr) return nullptr;
   const int plisGagnes = CardCountTable[PlisGagnesMasque & MasqueBas[pli - 1]] +
                          (SameSide(entameur, EntameurRacine) ? 1 : 0);
-  return FeuilleQuiRegle(*noeud, pli, plisGagnes);
+  return FeuilleQuiRegle(noeud->chaine, pli, plisGagnes);
 }
 
 void SolveurDoubleMort::AppliquerFeuille(TNoeud& c, const TFeuille& feuille) {

@@ -158,10 +158,12 @@ inline constexpr int kBitsCacheIndex = 16;
 inline constexpr std::size_t kTailleCacheIndex = std::size_t{1} << kBitsCacheIndex;
 
 // A slot of the hash table over the tree nodes. `etiquette` packs the generation of the tree set,
-// the seat on lead and the trick; a slot of another generation is free.
+// the seat on lead and the trick; a slot of another generation is free. The slot holds a copy of
+// the node's chain head so that a lookup need not read the node itself.
 struct CaseArbre {
   std::int64_t signature;
   TNoeudArbre* noeud;
+  TNoeudChaine* chaine;
   std::uint32_t etiquette;
 };
 

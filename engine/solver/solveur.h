@@ -159,11 +159,11 @@ class SolveurDoubleMort {
   void NouveauxArbres();
   void LibererArbre(TNoeudArbre*& racine);
   void LibererTousLesArbres();
-  TNoeudArbre* NoeudArbre(int entameur, int pli, bool creer);
+  CaseArbre* NoeudArbre(int entameur, int pli, bool creer);
   void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
                    std::array<std::uint32_t, 4>& masques,
                    std::array<std::uint32_t, 4>& motifs) const;
-  const TFeuille* FeuilleQuiRegle(const TNoeudArbre& noeud, int pli, int plisGagnes) const;
+  const TFeuille* FeuilleQuiRegle(const TNoeudChaine* chaine, int pli, int plisGagnes) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
   TNoeudChaine* NouveauNoeudChaine(TNoeudChaine* suivant);
   CaseArbre* CaseDuNoeud(std::uint32_t etiquette);

@@ -39,15 +39,20 @@ using Voies = std::uint32_t __attribute__((vector_size(16)));
 // upper entry keys spades and hearts and leads to the lower entries under it (`enfants`); a lower
 // entry keys diamonds and clubs and holds the leaf of its class. A lane not in use keys nothing
 // and shows owners that no position has, so it never matches.
-struct alignas(16) TNoeudChaine {
+struct alignas(128) TNoeudChaine {
+  // First cache line: what a lookup tests.
   std::array<Voies, 2>
       masques;                  // [0] the higher suit of the level, [1] the lower; lane k = entry k
   std::array<Voies, 2> motifs;  // the owners those bits must show
-  std::array<TFeuille, kClassesParBloc> feuilles;      // lower level
-  std::array<TNoeudChaine*, kClassesParBloc> enfants;  // upper level
+  // Second line, fetched with the first by the adjacent-line prefetch of most processors.
+  union {
+    std::array<TFeuille, kClassesParBloc> feuilles;      // lower level
+    std::array<TNoeudChaine*, kClassesParBloc> enfants;  // upper level
+  };
   TNoeudChaine* suivant;
   std::int32_t nombre;  // entries in use
 };
+static_assert(sizeof(TNoeudChaine) == 128);
 
 struct TNoeudArbre {
   std::int64_t signature;

@@ -98,7 +98,11 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       const int sauveCouleur = CouleursJouees[Profondeur];
       CartesJouees[Profondeur] = code;
       CouleursJouees[Profondeur] = m.couleur;
-      GagnantDuPli(Profondeur, m.gagnant, m.decisive);
+      int gagnant = 0;
+      int decisive = 0;
+      GagnantDuPli(Profondeur, gagnant, decisive);
+      m.gagnant = static_cast<std::int8_t>(gagnant);
+      m.decisive = static_cast<std::int8_t>(decisive);
       CartesJouees[Profondeur] = sauve;
       CouleursJouees[Profondeur] = sauveCouleur;
       const std::uint64_t terme = std::uint64_t{1} << (16 * (p - 1) + 4 * (m.couleur - 1));

@@ -255,6 +255,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
       w += 3 * longueur;
       if (m.sequence == 1) w += 25;
       if (Compte(Mains[partenaire][s]) > 0) w += 5;
+      // Leads rarely settle a position when the top card sits over partner, in second hand.
+      w += maitre == NextSeat[p] ? -10 : 10;
     }
     return w;
   }

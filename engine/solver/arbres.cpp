@@ -222,9 +222,10 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   f->meilleureHauteur = static_cast<std::uint8_t>(retenir ? coup->hauteur : 0);
 }
 
-// The newest leaf whose class holds the position and whose bounds settle it.
+// The newest leaf whose class holds the position and whose bounds settle it. When none does,
+// `indice` gets the newest leaf of a class holding the position that knows a best move.
 const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudChaine* chaine, int pli,
-                                                   int plisGagnes) const {
+                                                   int plisGagnes, const TFeuille** indice) const {
   std::array<Voies, 4> proprietaires{};
   for (Suit s = 1; s <= 4; ++s) {
     const auto v = static_cast<std::uint32_t>(Proprietaires[s][Restantes[s][pli]]);
@@ -249,9 +250,10 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudChaine* chaine, i
         __builtin_prefetch(c->suivant);
         const auto bas = tient(*c, 1);
         for (int k = c->nombre - 1; k >= 0; --k) {
-          if (bas[k] != 0 && Regle(c->feuilles[k], plisGagnes, Cible) != Reglement::Aucun) {
-            return &c->feuilles[k];
-          }
+          if (bas[k] == 0) continue;
+          const TFeuille& f = c->feuilles[k];
+          if (Regle(f, plisGagnes, Cible) != Reglement::Aucun) return &f;
+          if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
         }
       }
     }
@@ -282,8 +284,14 @@ void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
   const int t = NumeroPli;
   const CaseArbre* noeud = NoeudArbre(c.entameur, t, false);
   if (noeud == nullptr) return;
-  if (const TFeuille* f = FeuilleQuiRegle(noeud->chaine, t, c.plisGagnes); f != nullptr) {
+  const TFeuille* indice = nullptr;
+  if (const TFeuille* f = FeuilleQuiRegle(noeud->chaine, t, c.plisGagnes, &indice); f != nullptr) {
     ReglerParFeuille(c, *f, t);
+  } else if (indice != nullptr) {
+    // The bounds do not settle the position, but the lead that settled a position of the same
+    // class, for another target, is a likely one here.
+    IndiceCouleur[Profondeur + 1] = static_cast<std::int8_t>(indice->meilleureCouleur);
+    IndiceHauteur[Profondeur + 1] = static_cast<std::int8_t>(indice->meilleureHauteur);
   }
 }
 
@@ -295,7 +303,7 @@ const TFeuille* SolveurDoubleMort::ChercherFeuille(int entameur, int pli) {
   if (noeud == nullptr) return nullptr;
   const int plisGagnes = CardCountTable[PlisGagnesMasque & MasqueBas[pli - 1]] +
                          (SameSide(entameur, EntameurRacine) ? 1 : 0);
-  return FeuilleQuiRegle(noeud->chaine, pli, plisGagnes);
+  return FeuilleQuiRegle(noeud->chaine, pli, plisGagnes, nullptr);
 }
 
 void SolveurDoubleMort::AppliquerFeuille(TNoeud& c, const TFeuille& feuille) {

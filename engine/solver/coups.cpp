@@ -15,6 +15,8 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// A lead that settled a stored position of the same class goes before the killer.
+constexpr int kBonusIndice = 300;
 // A move whose outcome the position trees already know goes first when it wins, last when not.
 constexpr int kBonusFeuille = 1000;
 
@@ -171,6 +173,10 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
       } else {
         m.poids += kBonusTueur;
       }
+    }
+    if (PlaceDansPli == 1 && IndiceCouleur[Profondeur] == m.couleur &&
+        IndiceHauteur[Profondeur] <= m.hauteur && IndiceHauteur[Profondeur] >= m.basSequence) {
+      m.poids = kBonusIndice;
     }
     if (m.feuille != nullptr) {
       const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);

@@ -38,6 +38,7 @@ void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
     GagnantDuPli(Profondeur, gagnant, decisive);
   }
   CarteDecisive[t] = decisive;
+  IndiceCouleur[Profondeur + 1] = 0;
   c.entameur = static_cast<std::int8_t>(gagnant);
   JoueurCourant = gagnant;
 

@@ -163,7 +163,8 @@ class SolveurDoubleMort {
   void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
                    std::array<std::uint32_t, 4>& masques,
                    std::array<std::uint32_t, 4>& motifs) const;
-  const TFeuille* FeuilleQuiRegle(const TNoeudChaine* chaine, int pli, int plisGagnes) const;
+  const TFeuille* FeuilleQuiRegle(const TNoeudChaine* chaine, int pli, int plisGagnes,
+                                  const TFeuille** indice) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
   TNoeudChaine* NouveauNoeudChaine(TNoeudChaine* suivant);
   CaseArbre* CaseDuNoeud(std::uint32_t etiquette);
@@ -207,6 +208,10 @@ class SolveurDoubleMort {
   std::array<std::int32_t, 49> TueurCouleur{};
   std::array<std::int32_t, 49> TueurHauteur{};
   std::array<std::array<std::array<std::array<std::int64_t, 13>, 13>, 5>, 5> Historique{};
+  // By depth of a lead: the best move of a stored class that held the position without settling
+  // it; suit 0 = none.
+  std::array<std::int8_t, 54> IndiceCouleur{};
+  std::array<std::int8_t, 54> IndiceHauteur{};
 
   // Tables kept between calls on the caller's request.
   std::array<std::array<TNoeudArbre*, 13>, 5> Arbres{};  // [seat on lead][trick]

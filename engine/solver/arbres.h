@@ -63,9 +63,10 @@ struct TNoeudArbre {
 static_assert(sizeof(TNoeudArbre) == 32);
 
 // Records handed out in order and given back all at once, so that the trees cost no allocation
-// per stored position. The first block is allocated on first use and kept; when a solve needs
-// more, further blocks of the same size are added and freed again at the next `Vider`.
-// Records come uninitialised: the taker fills every field.
+// per stored position. Blocks are allocated as the records in service need them and kept when
+// the records are given back: handing large blocks back to the allocator after every solve left
+// the heap fragmented, so that the process grew from one solve to the next, and the next solve
+// would only ask for them again. Records come uninitialised: the taker fills every field.
 template <typename T>
 class Reserve {
  public:
@@ -82,7 +83,6 @@ class Reserve {
   }
 
   void Vider() {
-    if (blocs_.size() > 1) blocs_.resize(1);
     bloc_ = 0;
     libre_ = 0;
     enService_ = 0;

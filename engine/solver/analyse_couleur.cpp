@@ -8,16 +8,6 @@
 
 namespace karvelto {
 
-// A node of the suit-analysis index: a binary search tree on the key.
-struct TNoeudIndex {
-  std::int32_t cle = 0;
-  std::uint8_t levees = 0;
-  std::uint8_t rang = kRangAucun;
-  std::uint8_t fins = 0;
-  TNoeudIndex* gauche = nullptr;
-  TNoeudIndex* droite = nullptr;
-};
-
 namespace {
 
 constexpr std::uint8_t kNonCalcule = 14;
@@ -192,19 +182,40 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyseApresEntame(int ent
   // The fields do not overlap, so that no two analyses share a key.
   const std::int32_t cle = (Restantes[couleur][pli - 1] & kSuitFull) | (RangEntame << 13) |
                            ((couleur - 1) << 17) | ((joueur - 1) << 19) | (limite << 21);
+  // Most keys come back again and again: a direct-mapped copy of the index answers them without
+  // walking the tree.
+  if (CacheIndex.empty()) CacheIndex.assign(kTailleCacheIndex, 0);
+  std::uint64_t& copie =
+      CacheIndex[(static_cast<std::uint32_t>(cle) * 0x9E3779B1u) >> (32 - kBitsCacheIndex)];
+  if ((copie >> 48) == GenerationIndex && static_cast<std::int32_t>(copie & 0xFFFFFF) == cle) {
+    return {static_cast<int>((copie >> 24) & 0xFF), static_cast<int>((copie >> 32) & 0xFF),
+            static_cast<int>((copie >> 40) & 0xFF)};
+  }
   TNoeudIndex** lien = &Index;
-  while (*lien != nullptr) {
+  ResultatCouleur r;
+  for (;;) {
+    if (*lien == nullptr) {
+      r = AnalyserCouleur(joueur, couleur, limite, RangEntame);
+      TNoeudIndex* n = NoeudsIndex.Prendre();
+      *n = TNoeudIndex{cle,
+                       static_cast<std::uint8_t>(r.levees),
+                       static_cast<std::uint8_t>(r.rang),
+                       static_cast<std::uint8_t>(r.fins),
+                       nullptr,
+                       nullptr};
+      *lien = n;
+      break;
+    }
     TNoeudIndex& n = **lien;
-    if (n.cle == cle) return {n.levees, n.rang, n.fins};
+    if (n.cle == cle) {
+      r = {n.levees, n.rang, n.fins};
+      break;
+    }
     lien = cle < n.cle ? &n.gauche : &n.droite;
   }
-  const ResultatCouleur r = AnalyserCouleur(joueur, couleur, limite, RangEntame);
-  auto* n = new TNoeudIndex;
-  n->cle = cle;
-  n->levees = static_cast<std::uint8_t>(r.levees);
-  n->rang = static_cast<std::uint8_t>(r.rang);
-  n->fins = static_cast<std::uint8_t>(r.fins);
-  *lien = n;
+  copie = (std::uint64_t{GenerationIndex} << 48) | (std::uint64_t(r.fins & 0xFF) << 40) |
+          (std::uint64_t(r.rang & 0xFF) << 32) | (std::uint64_t(r.levees & 0xFF) << 24) |
+          static_cast<std::uint64_t>(cle & 0xFFFFFF);
   return r;
 }
 
@@ -306,17 +317,12 @@ void SolveurDoubleMort::NouvelIndex() {
 }
 
 void SolveurDoubleMort::LibererIndex() {
-  // Without recursion: a tree fed in an unlucky order can be deep.
-  std::vector<TNoeudIndex*> aLiberer;
-  if (Index != nullptr) aLiberer.push_back(Index);
-  while (!aLiberer.empty()) {
-    TNoeudIndex* n = aLiberer.back();
-    aLiberer.pop_back();
-    if (n->gauche != nullptr) aLiberer.push_back(n->gauche);
-    if (n->droite != nullptr) aLiberer.push_back(n->droite);
-    delete n;
-  }
   Index = nullptr;
+  NoeudsIndex.Vider();
+  if (++GenerationIndex == 0x10000) {
+    std::fill(CacheIndex.begin(), CacheIndex.end(), 0);
+    GenerationIndex = 1;
+  }
 }
 
 }  // namespace karvelto

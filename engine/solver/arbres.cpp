@@ -7,6 +7,7 @@
 // stored node showed that they change nothing.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "solver/solveur.h"
 #include "solver/tables_statiques.h"
@@ -27,7 +28,7 @@ Reglement Regle(const TFeuille& f, int plisGagnes, int cible) {
 }  // namespace
 
 // Each of the 48 trees starts with one node of signature 0, which no position has (signatures
-// count down from the largest 64-bit value), holding a fresh chain node.
+// count down from the largest 64-bit value).
 void SolveurDoubleMort::NouveauxArbres() {
   LibererTousLesArbres();
   for (Seat p = 1; p <= 4; ++p) {
@@ -36,7 +37,7 @@ void SolveurDoubleMort::NouveauxArbres() {
       racine->signature = 0;
       racine->gauche = nullptr;
       racine->droite = nullptr;
-      racine->chaine = NouveauNoeudChaine(kChaineVide, kChaineVide, 4);
+      racine->chaine = nullptr;
       Arbres[p][t] = racine;
     }
   }
@@ -51,9 +52,7 @@ void SolveurDoubleMort::LibererArbre(TNoeudArbre*& racine) {
       if (r != nullptr) return;
     }
   }
-  NoeudsArbre.Vider();
-  NoeudsChaine.Vider();
-  Feuilles.Vider();
+  LibererTousLesArbres();
 }
 
 void SolveurDoubleMort::LibererTousLesArbres() {
@@ -62,98 +61,148 @@ void SolveurDoubleMort::LibererTousLesArbres() {
   }
   NoeudsArbre.Vider();
   NoeudsChaine.Vider();
-  Feuilles.Vider();
+  nbClasses_ = 0;
+  // The generation sits above the seat and trick bits of a tag; when it runs out, the table is
+  // cleared for real.
+  CasesOccupees = 0;
+  if (++GenerationArbres >= (1u << 24)) {
+    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, nullptr, 0});
+    GenerationArbres = 1;
+  }
 }
 
-TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(std::int32_t masque, std::int32_t motif,
-                                                    int niveau) {
+TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(TNoeudChaine* suivant) {
   TNoeudChaine* n = NoeudsChaine.Prendre();
-  n->masque = masque;
-  n->motif = motif;
-  n->enfant = nullptr;
-  n->suivant = nullptr;
-  n->feuille = nullptr;
-  n->niveau = static_cast<std::int8_t>(niveau);
+  n->suivant = suivant;
+  n->nombre = 0;
+  for (int s = 0; s < 2; ++s) {
+    n->masques[s] = Voies{0, 0, 0, 0};
+    n->motifs[s] = ~Voies{0, 0, 0, 0};
+  }
   return n;
 }
 
-// The tree node of the current signature in the tree of (entameur, pli); with `creer`, a missing
-// one is inserted with a fresh chain node.
-TNoeudArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
+namespace {
+
+std::size_t Hachage(std::int64_t signature, std::uint32_t etiquette) {
+  const std::uint64_t h =
+      (static_cast<std::uint64_t>(signature) ^ (std::uint64_t{etiquette} * 0x9E3779B97F4A7C15ull)) *
+      0xD6E8FEB86659FD93ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+// The slot of the current signature under `etiquette`, or the free slot where it would go.
+CaseArbre* SolveurDoubleMort::CaseDuNoeud(std::uint32_t etiquette) {
+  const std::size_t masque = TableArbres.size() - 1;
+  for (std::size_t i = Hachage(Signature, etiquette) & masque;; i = (i + 1) & masque) {
+    CaseArbre& c = TableArbres[i];
+    if (c.etiquette == etiquette && c.signature == Signature) return &c;
+    if ((c.etiquette >> 8) != GenerationArbres) return &c;
+  }
+}
+
+void SolveurDoubleMort::AgrandirTableArbres() {
+  std::vector<CaseArbre> ancienne(std::max<std::size_t>(TableArbres.size() * 2, 4096),
+                                  CaseArbre{0, nullptr, nullptr, 0});
+  ancienne.swap(TableArbres);
+  const std::size_t masque = TableArbres.size() - 1;
+  for (const CaseArbre& c : ancienne) {
+    if ((c.etiquette >> 8) != GenerationArbres) continue;
+    std::size_t i = Hachage(c.signature, c.etiquette) & masque;
+    while ((TableArbres[i].etiquette >> 8) == GenerationArbres) i = (i + 1) & masque;
+    TableArbres[i] = c;
+  }
+}
+
+// The slot of the tree node of the current signature in the tree of (entameur, pli); with
+// `creer`, a missing node is inserted. The slot is valid until the next insertion.
+CaseArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
   TNoeudArbre* n = Arbres[entameur][pli];
   if (n == nullptr) return nullptr;
+  const std::uint32_t etiquette = (GenerationArbres << 8) |
+                                  (static_cast<std::uint32_t>(entameur) << 4) |
+                                  static_cast<std::uint32_t>(pli);
+  if (TableArbres.empty()) AgrandirTableArbres();
+  CaseArbre* c = CaseDuNoeud(etiquette);
+  if (c->etiquette == etiquette) return c;
+  if (!creer) return nullptr;
+
   for (;;) {
-    if (Signature == n->signature) return n;
     TNoeudArbre*& suivant = Signature < n->signature ? n->gauche : n->droite;
-    if (suivant == nullptr) {
-      if (!creer) return nullptr;
-      TNoeudArbre* nouveau = NoeudsArbre.Prendre();
-      nouveau->signature = Signature;
-      nouveau->gauche = nullptr;
-      nouveau->droite = nullptr;
-      nouveau->chaine = NouveauNoeudChaine(kChaineVide, kChaineVide, 4);
-      suivant = nouveau;
-      return nouveau;
-    }
+    if (suivant == nullptr) break;
     n = suivant;
   }
+  TNoeudArbre* nouveau = NoeudsArbre.Prendre();
+  nouveau->signature = Signature;
+  nouveau->gauche = nullptr;
+  nouveau->droite = nullptr;
+  nouveau->chaine = nullptr;
+  (Signature < n->signature ? n->gauche : n->droite) = nouveau;
+
+  if (2 * (CasesOccupees + 1) > TableArbres.size()) {
+    AgrandirTableArbres();
+    c = CaseDuNoeud(etiquette);
+  }
+  *c = CaseArbre{Signature, nouveau, nullptr, etiquette};
+  ++CasesOccupees;
+  return c;
 }
 
 // Per suit: the owner-string bits of the top cards down to the relevant rank, and the owners the
 // position shows there. A relevant rank no longer in play keys the whole suit.
 void SolveurDoubleMort::ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                                    std::array<std::int32_t, 5>& masques,
-                                    std::array<std::int32_t, 5>& motifs) const {
+                                    std::array<std::uint32_t, 4>& masques,
+                                    std::array<std::uint32_t, 4>& motifs) const {
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Restantes[s][pli];
-    masques[s] = MasquePaires[NombreDepuis[rangUtile[s]][enJeu]];
-    motifs[s] = Proprietaires[s][enJeu] & masques[s];
+    masques[s - 1] = static_cast<std::uint32_t>(MasquePaires[NombreDepuis[rangUtile[s]][enJeu]]);
+    motifs[s - 1] = static_cast<std::uint32_t>(Proprietaires[s][enJeu]) & masques[s - 1];
   }
 }
 
 void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   const int t = NumeroPli;
-  TNoeudArbre* noeud = NoeudArbre(n.entameur, t, true);
+  CaseArbre* noeud = NoeudArbre(n.entameur, t, true);
   if (noeud == nullptr) return;  // no trees asked for
 
-  std::array<std::int32_t, 5> masques{};
-  std::array<std::int32_t, 5> motifs{};
+  std::array<std::uint32_t, 4> masques{};
+  std::array<std::uint32_t, 4> motifs{};
   ClePosition(n.rangUtile, t, masques, motifs);
 
-  TNoeudChaine** tete = &noeud->chaine;
-  TNoeudChaine* choisi = nullptr;
-  for (int niveau = 4; niveau >= 1; --niveau) {
-    choisi = nullptr;
-    TNoeudChaine* vide = nullptr;
-    for (TNoeudChaine* c = *tete; c != nullptr; c = c->suivant) {
-      if (c->masque == masques[niveau] && c->motif == motifs[niveau]) {
-        choisi = c;
-        break;
+  // The upper level keys spades and hearts, the lower diamonds and clubs.
+  auto entree = [&](TNoeudChaine*& tete, int haute, bool feuilles) {
+    const std::uint32_t m0 = masques[haute], m1 = masques[haute - 1];
+    const std::uint32_t p0 = motifs[haute], p1 = motifs[haute - 1];
+    for (TNoeudChaine* b = tete; b != nullptr; b = b->suivant) {
+      const auto memes =
+          (b->masques[0] == Voies{m0, m0, m0, m0}) & (b->motifs[0] == Voies{p0, p0, p0, p0}) &
+          (b->masques[1] == Voies{m1, m1, m1, m1}) & (b->motifs[1] == Voies{p1, p1, p1, p1});
+      for (int k = 0; k < b->nombre; ++k) {
+        if (memes[k] != 0) return std::pair{b, k};
       }
-      if (c->masque == kChaineVide && vide == nullptr) vide = c;
     }
-    if (choisi == nullptr && vide != nullptr) {
-      choisi = vide;
-      choisi->masque = masques[niveau];
-      choisi->motif = motifs[niveau];
-      choisi->niveau = static_cast<std::int8_t>(niveau);
-    } else if (choisi == nullptr) {
-      // A new class goes to the front: the latest classes are the likeliest to come back.
-      choisi = NouveauNoeudChaine(masques[niveau], motifs[niveau], niveau);
-      choisi->suivant = *tete;
-      *tete = choisi;
+    // A new entry goes in front of the others: the latest classes are the likeliest to come back.
+    if (tete == nullptr || tete->nombre == kClassesParBloc) tete = NouveauNoeudChaine(tete);
+    TNoeudChaine* b = tete;
+    const int k = b->nombre++;
+    b->masques[0][k] = m0;
+    b->masques[1][k] = m1;
+    b->motifs[0][k] = p0;
+    b->motifs[1][k] = p1;
+    if (feuilles) {
+      b->feuilles[k] = TFeuille{0, 15, {13, 13, 13, 13}, 0, 0};
+      ++nbClasses_;
+    } else {
+      b->enfants[k] = nullptr;
     }
-    tete = &choisi->enfant;
-  }
-
-  TFeuille*& f = choisi->feuille;
-  if (f == nullptr) {
-    f = Feuilles.Prendre();
-    f->borneBasse = 0;
-    f->borneHaute = 15;
-    f->meilleureCouleur = 0;
-    f->meilleureHauteur = 0;
-  }
+    return std::pair{b, k};
+  };
+  const auto [haut, h] = entree(noeud->chaine, 3, false);
+  noeud->noeud->chaine = noeud->chaine;
+  const auto [bas, k] = entree(haut->enfants[h], 1, true);
+  TFeuille* f = &bas->feuilles[k];
   for (Suit s = 1; s <= 4; ++s) {
     f->nombres[s - 1] = static_cast<std::uint8_t>(NombreDepuis[n.rangUtile[s]][Restantes[s][t]]);
   }
@@ -173,37 +222,43 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   f->meilleureHauteur = static_cast<std::uint8_t>(retenir ? coup->hauteur : 0);
 }
 
-// The first leaf, in list order, whose class holds the position and whose bounds settle it; the
-// walk goes back up to try the next matching sibling when a leaf settles nothing.
-const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudArbre& noeud, int pli,
-                                                   int plisGagnes) const {
-  std::array<std::int32_t, 5> proprietaires{};
-  for (Suit s = 1; s <= 4; ++s) proprietaires[s] = Proprietaires[s][Restantes[s][pli]];
-
-  std::array<const TNoeudChaine*, 5> courant{};
-  int niveau = 4;
-  courant[4] = noeud.chaine;
-  for (;;) {
-    const TNoeudChaine* c = courant[niveau];
-    while (c != nullptr && (proprietaires[niveau] & c->masque) != c->motif) c = c->suivant;
-    if (c == nullptr) {
-      // This level is exhausted: resume the level above after its current node.
-      if (niveau == 4) return nullptr;
-      ++niveau;
-      courant[niveau] = courant[niveau]->suivant;
-      continue;
-    }
-    courant[niveau] = c;
-    if (niveau == 1) {
-      if (c->feuille != nullptr && Regle(*c->feuille, plisGagnes, Cible) != Reglement::Aucun) {
-        return c->feuille;
-      }
-      courant[1] = c->suivant;
-      continue;
-    }
-    --niveau;
-    courant[niveau] = c->enfant;
+// The newest leaf whose class holds the position and whose bounds settle it. When none does,
+// `indice` gets the newest leaf of a class holding the position that knows a best move.
+const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudChaine* chaine, int pli,
+                                                   int plisGagnes, const TFeuille** indice) const {
+  std::array<Voies, 4> proprietaires{};
+  for (Suit s = 1; s <= 4; ++s) {
+    const auto v = static_cast<std::uint32_t>(Proprietaires[s][Restantes[s][pli]]);
+    proprietaires[s - 1] = Voies{v, v, v, v};
   }
+  // Lanes of value all ones where the entry holds the position.
+  auto tient = [&](const TNoeudChaine& b, int haute) {
+    return ((proprietaires[haute] & b.masques[0]) == b.motifs[0]) &
+           ((proprietaires[haute - 1] & b.masques[1]) == b.motifs[1]);
+  };
+  // The blocks are scattered over the pool: asking for the next one while this one is tested
+  // hides most of the wait for it.
+  for (const TNoeudChaine* b = chaine; b != nullptr; b = b->suivant) {
+    __builtin_prefetch(b->suivant);
+    const auto hauts = tient(*b, 3);
+    for (int h = 0; h < b->nombre; ++h) {
+      if (hauts[h] != 0) __builtin_prefetch(b->enfants[h]);
+    }
+    for (int h = b->nombre - 1; h >= 0; --h) {
+      if (hauts[h] == 0) continue;
+      for (const TNoeudChaine* c = b->enfants[h]; c != nullptr; c = c->suivant) {
+        __builtin_prefetch(c->suivant);
+        const auto bas = tient(*c, 1);
+        for (int k = c->nombre - 1; k >= 0; --k) {
+          if (bas[k] == 0) continue;
+          const TFeuille& f = c->feuilles[k];
+          if (Regle(f, plisGagnes, Cible) != Reglement::Aucun) return &f;
+          if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
+        }
+      }
+    }
+  }
+  return nullptr;
 }
 
 void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli) {
@@ -227,10 +282,16 @@ void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int
 void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
   if (Profondeur > ProfondeurMax) return;
   const int t = NumeroPli;
-  const TNoeudArbre* noeud = NoeudArbre(c.entameur, t, false);
+  const CaseArbre* noeud = NoeudArbre(c.entameur, t, false);
   if (noeud == nullptr) return;
-  if (const TFeuille* f = FeuilleQuiRegle(*noeud, t, c.plisGagnes); f != nullptr) {
+  const TFeuille* indice = nullptr;
+  if (const TFeuille* f = FeuilleQuiRegle(noeud->chaine, t, c.plisGagnes, &indice); f != nullptr) {
     ReglerParFeuille(c, *f, t);
+  } else if (indice != nullptr) {
+    // The bounds do not settle the position, but the lead that settled a position of the same
+    // class, for another target, is a likely one here.
+    IndiceCouleur[Profondeur + 1] = static_cast<std::int8_t>(indice->meilleureCouleur);
+    IndiceHauteur[Profondeur + 1] = static_cast<std::int8_t>(indice->meilleureHauteur);
   }
 }
 
@@ -238,11 +299,11 @@ void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
 // card the caller has already taken out of `Restantes` and `Signature`. The leaf is kept only
 // if it settles that position for the current target.
 const TFeuille* SolveurDoubleMort::ChercherFeuille(int entameur, int pli) {
-  const TNoeudArbre* noeud = NoeudArbre(entameur, pli, false);
+  const CaseArbre* noeud = NoeudArbre(entameur, pli, false);
   if (noeud == nullptr) return nullptr;
-  const int plisGagnes = std::popcount(PlisGagnesMasque & MasqueBas[pli - 1]) +
+  const int plisGagnes = CardCountTable[PlisGagnesMasque & MasqueBas[pli - 1]] +
                          (SameSide(entameur, EntameurRacine) ? 1 : 0);
-  return FeuilleQuiRegle(*noeud, pli, plisGagnes);
+  return FeuilleQuiRegle(noeud->chaine, pli, plisGagnes, nullptr);
 }
 
 void SolveurDoubleMort::AppliquerFeuille(TNoeud& c, const TFeuille& feuille) {

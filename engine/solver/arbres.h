@@ -3,11 +3,14 @@
 //
 // A set of position trees has one tree per (seat on lead of the next trick, trick just completed).
 // A tree is a binary search tree of `TNoeudArbre` ordered by the position signature (the cards
-// each seat has played in each suit since the root). Below each of its nodes hangs a four-level
-// chain of `TNoeudChaine`, one level per suit from spades (level 4) down to clubs (level 1); a
-// chain node fixes, for its suit, who holds each of the top cards that mattered, as a masked
-// owner string. The leaf under a level-1 chain node holds bounds on the tricks still to come for
-// the side of the root's leader, valid for every position of that class.
+// each seat has played in each suit since the root); a hash table over (tree, signature) finds a
+// node without walking the tree. Below each tree node hangs its chain of position classes: a
+// class fixes, for each suit, who holds each of the top cards that mattered, as a masked owner
+// string, and its leaf holds bounds on the tricks still to come for the side of the root's
+// leader, valid for every position of that class. The chain has two levels, spades and hearts
+// above, diamonds and clubs below, so that a lookup passes over every class whose upper suits do
+// not match at once; each level keeps its entries four to a block, tested together in vector
+// lanes, so that a lookup reads contiguous memory rather than one record per suit.
 #pragma once
 
 #include <array>
@@ -27,30 +30,43 @@ struct TFeuille {
 };
 static_assert(sizeof(TFeuille) == 8);
 
-inline constexpr std::int32_t kChaineVide = -1;  // mask of a chain node that keys nothing yet
+inline constexpr int kClassesParBloc = 4;
 
-struct TNoeudChaine {
-  std::int32_t masque;    // owner-string bits keyed at this level; kChaineVide = fresh node
-  std::int32_t motif;     // the owners those bits must show
-  TNoeudChaine* enfant;   // first node of the next level (the suit below)
-  TNoeudChaine* suivant;  // next sibling at this level
-  TFeuille* feuille;      // level 1 only
-  std::int8_t niveau;     // the suit keyed, 4 (spades) down to 1 (clubs)
+// Four lanes, one entry each: a lookup tests the four entries of a block for one suit at once.
+using Voies = std::uint32_t __attribute__((vector_size(16)));
+
+// Up to four entries of one level of a chain, newest last; `suivant` holds the older ones. An
+// upper entry keys spades and hearts and leads to the lower entries under it (`enfants`); a lower
+// entry keys diamonds and clubs and holds the leaf of its class. A lane not in use keys nothing
+// and shows owners that no position has, so it never matches.
+struct alignas(128) TNoeudChaine {
+  // First cache line: what a lookup tests.
+  std::array<Voies, 2>
+      masques;                  // [0] the higher suit of the level, [1] the lower; lane k = entry k
+  std::array<Voies, 2> motifs;  // the owners those bits must show
+  // Second line, fetched with the first by the adjacent-line prefetch of most processors.
+  union {
+    std::array<TFeuille, kClassesParBloc> feuilles;      // lower level
+    std::array<TNoeudChaine*, kClassesParBloc> enfants;  // upper level
+  };
+  TNoeudChaine* suivant;
+  std::int32_t nombre;  // entries in use
 };
-static_assert(sizeof(TNoeudChaine) == 40);
+static_assert(sizeof(TNoeudChaine) == 128);
 
 struct TNoeudArbre {
   std::int64_t signature;
-  TNoeudChaine* chaine;  // first chain node of level 4
+  TNoeudChaine* chaine;  // newest block of the upper level; none yet when null
   TNoeudArbre* gauche;   // smaller signatures
   TNoeudArbre* droite;   // greater signatures
 };
 static_assert(sizeof(TNoeudArbre) == 32);
 
 // Records handed out in order and given back all at once, so that the trees cost no allocation
-// per stored position. The first block is allocated on first use and kept; when a solve needs
-// more, further blocks of the same size are added and freed again at the next `Vider`.
-// Records come uninitialised: the taker fills every field.
+// per stored position. Blocks are allocated as the records in service need them and kept when
+// the records are given back: handing large blocks back to the allocator after every solve left
+// the heap fragmented, so that the process grew from one solve to the next, and the next solve
+// would only ask for them again. Records come uninitialised: the taker fills every field.
 template <typename T>
 class Reserve {
  public:
@@ -67,7 +83,6 @@ class Reserve {
   }
 
   void Vider() {
-    if (blocs_.size() > 1) blocs_.resize(1);
     bloc_ = 0;
     libre_ = 0;
     enService_ = 0;
@@ -130,7 +145,31 @@ inline constexpr std::size_t kMasquesProprietaires = 8192;
 
 // Pool capacities: enough for the trees of most solves without growing.
 inline constexpr std::size_t kCapaciteNoeudsArbre = 80'000;
-inline constexpr std::size_t kCapaciteNoeudsChaine = 500'000;
-inline constexpr std::size_t kCapaciteFeuilles = 500'000;
+inline constexpr std::size_t kCapaciteNoeudsChaine = 100'000;
+
+// A node of the suit-analysis index: a binary search tree on the key.
+struct TNoeudIndex {
+  std::int32_t cle;
+  std::uint8_t levees;
+  std::uint8_t rang;
+  std::uint8_t fins;
+  TNoeudIndex* gauche;
+  TNoeudIndex* droite;
+};
+inline constexpr std::size_t kCapaciteNoeudsIndex = 16'384;
+// The direct-mapped copy of the index: 2^16 slots of the key (24 bits), the three results and a
+// generation (16 bits) that changes whenever the index is freed.
+inline constexpr int kBitsCacheIndex = 16;
+inline constexpr std::size_t kTailleCacheIndex = std::size_t{1} << kBitsCacheIndex;
+
+// A slot of the hash table over the tree nodes. `etiquette` packs the generation of the tree set,
+// the seat on lead and the trick; a slot of another generation is free. The slot holds a copy of
+// the node's chain head so that a lookup need not read the node itself.
+struct CaseArbre {
+  std::int64_t signature;
+  TNoeudArbre* noeud;
+  TNoeudChaine* chaine;
+  std::uint32_t etiquette;
+};
 
 }  // namespace karvelto

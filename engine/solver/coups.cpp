@@ -15,6 +15,8 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// A lead that settled a stored position of the same class goes before the killer.
+constexpr int kBonusIndice = 300;
 // A move whose outcome the position trees already know goes first when it wins, last when not.
 constexpr int kBonusFeuille = 1000;
 
@@ -33,16 +35,17 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
     JoueurCourant = NextSeat[JoueurCourant];
   }
 
-  for (int k = 1; k <= 15 - t; ++k) n.coups[k] = TCoup{};
+  // Entries are cleared as they are made; the one after the last ends the list.
   n.coupCourant = 1;
 
   // The cards already on the table when the solve began are replayed as they were.
   if (Profondeur < PositionRacine) {
     TCoup& m = n.coups[1];
+    m = TCoup{};
     m.couleur = Requete.PliCouleur[Profondeur];
     m.hauteur = Requete.PliHauteur[Profondeur];
     m.basSequence = static_cast<std::uint8_t>(m.hauteur);
-    n.coups[2].couleur = 0;
+    n.coups[2] = TCoup{};
     return;
   }
 
@@ -83,7 +86,7 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       nb = AjouterSuite(n, nb, p, s);
     }
   }
-  n.coups[nb + 1].couleur = 0;
+  n.coups[nb + 1] = TCoup{};
 
   // Early in a deal the position after each fourth-hand card is looked up here, once, rather
   // than at every trick end.
@@ -97,7 +100,11 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       const int sauveCouleur = CouleursJouees[Profondeur];
       CartesJouees[Profondeur] = code;
       CouleursJouees[Profondeur] = m.couleur;
-      GagnantDuPli(Profondeur, m.gagnant, m.decisive);
+      int gagnant = 0;
+      int decisive = 0;
+      GagnantDuPli(Profondeur, gagnant, decisive);
+      m.gagnant = static_cast<std::int8_t>(gagnant);
+      m.decisive = static_cast<std::int8_t>(decisive);
       CartesJouees[Profondeur] = sauve;
       CouleursJouees[Profondeur] = sauveCouleur;
       const std::uint64_t terme = std::uint64_t{1} << (16 * (p - 1) + 4 * (m.couleur - 1));
@@ -121,14 +128,16 @@ int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) 
   const std::int32_t enJeu = Restantes[couleur][NumeroPli - 1];
   const int quatrieme = RangDuKieme[4][enJeu];
   int precedente = -1;
-  for (Rank r = 12; r >= 0; --r) {
-    if ((main & Bit32[r]) == 0) continue;
+  for (std::int32_t reste = main; reste != 0;) {
+    const int r = PlusHaute[reste];
+    reste ^= static_cast<std::int32_t>(Bit32[r]);
     if (precedente >= 0 && (enJeu & Entre[r][precedente]) == 0) {
       TCoup& m = n.coups[nb];
       m.basSequence = static_cast<std::uint8_t>(r);
       if (r > quatrieme) m.sequence = 1;
     } else {
       TCoup& m = n.coups[++nb];
+      m = TCoup{};
       m.couleur = couleur;
       m.hauteur = r;
       m.basSequence = static_cast<std::uint8_t>(r);
@@ -148,7 +157,7 @@ int SolveurDoubleMort::Detenteur(int couleur, int hauteur) const {
 void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
   const bool tueurPossible = TueurCouleur[Profondeur] > 0;
   // Fourth hand early in a deal: a stored position after the trick tells the outcome of the move.
-  const int plisAvant = std::popcount(PlisGagnesMasque & MasqueBas[NumeroPli - 1]);
+  const int plisAvant = CardCountTable[PlisGagnesMasque & MasqueBas[NumeroPli - 1]];
   const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
   for (int k = 1; k <= nb; ++k) {
     TCoup& m = n.coups[k];
@@ -164,6 +173,10 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
       } else {
         m.poids += kBonusTueur;
       }
+    }
+    if (PlaceDansPli == 1 && IndiceCouleur[Profondeur] == m.couleur &&
+        IndiceHauteur[Profondeur] <= m.hauteur && IndiceHauteur[Profondeur] >= m.basSequence) {
+      m.poids = kBonusIndice;
     }
     if (m.feuille != nullptr) {
       const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);
@@ -234,7 +247,7 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   const int t = NumeroPli;
   const std::int32_t enJeu = Restantes[s][t];
   const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
   const int longueur = Compte(Mains[p][s]);
 
   if (PlaceDansPli == 1) {
@@ -248,6 +261,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
       w += 3 * longueur;
       if (m.sequence == 1) w += 25;
       if (Compte(Mains[partenaire][s]) > 0) w += 5;
+      // Leads rarely settle a position when the top card sits over partner, in second hand.
+      w += maitre == NextSeat[p] ? -10 : 10;
     }
     return w;
   }
@@ -296,7 +311,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
   const int t = NumeroPli;
   const std::int32_t enJeu = Restantes[s][t];
   const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : Detenteur(s, haute);
+  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
   const int longueur = Compte(Mains[p][s]);
 
   if (PlaceDansPli == 1) {

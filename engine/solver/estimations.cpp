@@ -217,7 +217,7 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     if (enJeu == 0 || limites[s] == 0) continue;
-    if (!SameSide(Detenteur(s, PlusHaute[enJeu]), entameur)) continue;
+    if (!SameSide(ProprietaireHaut[s][enJeu], entameur)) continue;
     table.ouverte[s] = true;
     table.Poser(0, s, AnalyseCouleur(entameur, s, limites[s]));
     table.Poser(1, s, AnalyseCouleur(PartnerSeat[entameur], s, limites[s]));
@@ -258,7 +258,7 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
       if (s == couleur) continue;
       const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
       if (enJeu == 0 || limites[s] == 0) continue;
-      if (!SameSide(Detenteur(s, PlusHaute[enJeu]), joueur)) continue;
+      if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
       table.ouverte[s] = true;
       table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]));
       table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]));
@@ -350,7 +350,7 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     if (enJeu == 0) continue;
-    if (SameSide(Detenteur(s, PlusHaute[enJeu]), entameur)) {
+    if (SameSide(ProprietaireHaut[s][enJeu], entameur)) {
       compte += std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
     }
   }
@@ -358,7 +358,7 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     if (enJeu == 0) continue;
-    const Seat maitre = Detenteur(s, PlusHaute[enJeu]);
+    const Seat maitre = ProprietaireHaut[s][enJeu];
     if (SameSide(maitre, entameur)) continue;
     int r = PlusHaute[enJeu];
     for (int q = r - 1; q >= 0; --q) {

@@ -38,6 +38,7 @@ void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
     GagnantDuPli(Profondeur, gagnant, decisive);
   }
   CarteDecisive[t] = decisive;
+  IndiceCouleur[Profondeur + 1] = 0;
   c.entameur = static_cast<std::int8_t>(gagnant);
   JoueurCourant = gagnant;
 
@@ -46,7 +47,7 @@ void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
   } else {
     PlisGagnesMasque &= ~Bit32[t - 1];
   }
-  c.plisGagnes = static_cast<std::int8_t>(std::popcount(PlisGagnesMasque & MasqueBas[t]));
+  c.plisGagnes = static_cast<std::int8_t>(CardCountTable[PlisGagnesMasque & MasqueBas[t]]);
 
   const int restants = PlisRestants - t;
   if (c.plisGagnes + restants < Cible) {
@@ -99,7 +100,7 @@ void SolveurDoubleMort::DernierPli(TNoeud& c) {
   } else {
     PlisGagnesMasque &= ~Bit32[t - 1];
   }
-  c.plisGagnes = static_cast<std::int8_t>(std::popcount(PlisGagnesMasque & MasqueBas[t]));
+  c.plisGagnes = static_cast<std::int8_t>(CardCountTable[PlisGagnesMasque & MasqueBas[t]]);
   c.resultat = c.plisGagnes >= Cible ? 1 : 0;
   c.resolu = 1;
   std::int8_t& rang = c.rangUtile[couleurGagnante];

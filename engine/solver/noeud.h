@@ -9,19 +9,22 @@ namespace karvelto {
 
 struct TFeuille;  // leaf of a position tree: bounds on the tricks still to come
 
-// One move: a card standing for its run of equivalent cards.
+// One move: a card standing for its run of equivalent cards. Kept to 16 bytes: every node holds
+// fourteen of them and the ordering moves them about, so the whole stack of nodes stays in the
+// first-level cache.
 struct TCoup {
-  std::int32_t couleur = 0;
-  std::int32_t hauteur = -1;  // the highest card of the run; -1 ends the list
+  std::int8_t couleur = 0;
+  std::int8_t hauteur = -1;  // the highest card of the run; -1 ends the list
   std::uint8_t basSequence = 0;
-  std::int32_t sequence = -1;  // 1: two or more cards, all above the fourth card still in play
-  std::int32_t poids = 0;
+  std::int8_t sequence = -1;  // 1: two or more cards, all above the fourth card still in play
+  std::int16_t poids = 0;
   // Fourth-hand moves early in a deal: the trick's winner, the depth of the card that decided
   // it, and the stored bounds of the position after the trick.
-  std::int32_t gagnant = 0;
-  std::int32_t decisive = 0;
+  std::int8_t gagnant = 0;
+  std::int8_t decisive = 0;
   const TFeuille* feuille = nullptr;
 };
+static_assert(sizeof(TCoup) == 16);
 
 inline constexpr int kRangAucun = 13;  // no rank of the suit mattered
 

@@ -58,7 +58,6 @@ struct Tfutursplis {
 };
 
 struct TNoeudArbre;  // node of a position tree
-struct TNoeudIndex;  // node of the suit-analysis index
 
 class SolveurDoubleMort {
  public:
@@ -92,7 +91,7 @@ class SolveurDoubleMort {
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
-  std::size_t FeuillesArbres() const { return Feuilles.EnService(); }
+  std::size_t FeuillesArbres() const { return nbClasses_; }
 
  private:
   // Set-up and drivers.
@@ -160,12 +159,16 @@ class SolveurDoubleMort {
   void NouveauxArbres();
   void LibererArbre(TNoeudArbre*& racine);
   void LibererTousLesArbres();
-  TNoeudArbre* NoeudArbre(int entameur, int pli, bool creer);
+  CaseArbre* NoeudArbre(int entameur, int pli, bool creer);
   void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                   std::array<std::int32_t, 5>& masques, std::array<std::int32_t, 5>& motifs) const;
-  const TFeuille* FeuilleQuiRegle(const TNoeudArbre& noeud, int pli, int plisGagnes) const;
+                   std::array<std::uint32_t, 4>& masques,
+                   std::array<std::uint32_t, 4>& motifs) const;
+  const TFeuille* FeuilleQuiRegle(const TNoeudChaine* chaine, int pli, int plisGagnes,
+                                  const TFeuille** indice) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
-  TNoeudChaine* NouveauNoeudChaine(std::int32_t masque, std::int32_t motif, int niveau);
+  TNoeudChaine* NouveauNoeudChaine(TNoeudChaine* suivant);
+  CaseArbre* CaseDuNoeud(std::uint32_t etiquette);
+  void AgrandirTableArbres();
 
   // The position of the current call.
   bool modeCartes_ = false;
@@ -205,6 +208,10 @@ class SolveurDoubleMort {
   std::array<std::int32_t, 49> TueurCouleur{};
   std::array<std::int32_t, 49> TueurHauteur{};
   std::array<std::array<std::array<std::array<std::int64_t, 13>, 13>, 5>, 5> Historique{};
+  // By depth of a lead: the best move of a stored class that held the position without settling
+  // it; suit 0 = none.
+  std::array<std::int8_t, 54> IndiceCouleur{};
+  std::array<std::int8_t, 54> IndiceHauteur{};
 
   // Tables kept between calls on the caller's request.
   std::array<std::array<TNoeudArbre*, 13>, 5> Arbres{};  // [seat on lead][trick]
@@ -242,7 +249,15 @@ class SolveurDoubleMort {
   // Where the trees' records come from.
   Reserve<TNoeudArbre> NoeudsArbre{kCapaciteNoeudsArbre};
   Reserve<TNoeudChaine> NoeudsChaine{kCapaciteNoeudsChaine};
-  Reserve<TFeuille> Feuilles{kCapaciteFeuilles};
+  Reserve<TNoeudIndex> NoeudsIndex{kCapaciteNoeudsIndex};
+  std::vector<std::uint64_t> CacheIndex;
+  std::uint32_t GenerationIndex = 1;
+  std::size_t nbClasses_ = 0;
+  // The hash table over the tree nodes (a power of two in size, at most half full); slots of an
+  // older generation are free, so that freeing the trees costs nothing here.
+  std::vector<CaseArbre> TableArbres;
+  std::size_t CasesOccupees = 0;
+  std::uint32_t GenerationArbres = 1;
 
   // Reply tables of the move ordering (layouts beside their types).
   TableReponses<kTailleReponsesSecond, kRangAucun> ReponsesSecond;

@@ -12,5 +12,6 @@ using Arguments = std::vector<std::string>;
 int Solve(const Arguments& args);
 int Table(const Arguments& args);
 int Bench(const Arguments& args);
+int Annotate(const Arguments& args);
 
 }  // namespace karvelto::cli

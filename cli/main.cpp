@@ -13,6 +13,7 @@ constexpr std::string_view kUsage =
     "  solve [--trick] [FILE]   double-dummy value of end positions, one a line\n"
     "  table [--json] [FILE]    contract table of deals: tricks by declarer and strain\n"
     "  bench [--deals N]        contract tables of a fixed set of deals, timed\n"
+    "  annotate IN [-o OUT]     adds tricks and par tags to the boards of a PBN file\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -25,6 +26,7 @@ constexpr Command kCommands[] = {
     {"solve", karvelto::cli::Solve},
     {"table", karvelto::cli::Table},
     {"bench", karvelto::cli::Bench},
+    {"annotate", karvelto::cli::Annotate},
 };
 
 }  // namespace

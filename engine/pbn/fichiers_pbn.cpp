@@ -136,12 +136,16 @@ std::string_view DossierDuGenre(char genre) {
 ResultatPbn IndexPbnFile(VariablesGlobales& vg, const std::string& chemin, char genre) {
   const std::optional<std::string> texte = LitTout(chemin);
   if (!texte) return Echec(MessagePbn::kFichierInexistant, chemin);
+  IndexeTexte(vg, *texte, genre);
+  return {};
+}
 
+void IndexeTexte(VariablesGlobales& vg, std::string_view texte, char genre) {
   TIndexFichier index;
   index.donnes.emplace_back();
   index.numeros.push_back(0);
   index.evenements.emplace_back();
-  for (const PartiePbn& partie : LitPartiesPbn(*texte)) {
+  for (const PartiePbn& partie : LitPartiesPbn(texte)) {
     const TagPbn* board = partie.Tag("Board");
     const TagPbn* deal = partie.Tag("Deal");
     if (board == nullptr && deal == nullptr) continue;  // a header or a game without a deal
@@ -158,7 +162,6 @@ ResultatPbn IndexPbnFile(VariablesGlobales& vg, const std::string& chemin, char 
   index.numeroCourant = cible.numeroCourant;
   cible = std::move(index);
   vg.dil.fichierCharge = true;
-  return {};
 }
 
 ResultatPbn LoadPbnItem(VariablesGlobales& vg, int n, char genre) {

@@ -50,6 +50,8 @@ std::string_view DossierDuGenre(char genre);
 // its number (the Board value, its position in the file when it has none) and, for deals, its
 // event in UTF-8. Sets the file-loaded flag. A missing file leaves the index as it was.
 ResultatPbn IndexPbnFile(VariablesGlobales& vg, const std::string& chemin, char genre);
+// The same from the text of a file.
+void IndexeTexte(VariablesGlobales& vg, std::string_view texte, char genre);
 
 // Clears the grid and loads item n of the index of `genre` into it; n becomes the current item
 // and the cards per hand of the kind are set. A board with a broken deal or without one gives

@@ -40,6 +40,7 @@ class Lecteur {
       }
       if (EstBlanc(c)) {
         ++i_;
+        debutDeLigne = false;
         continue;
       }
       // A "%" escape line counts only in the first column.
@@ -136,13 +137,13 @@ class Lecteur {
     const std::string_view jeton = t_.substr(debut, i_ - debut);
     if (partie_.tags.empty()) return;  // text before any tag belongs to no game
     TagPbn& dernier = partie_.tags.back();
-    dernier.finSection = i_;
     if (jeton == "*") {
       // Ends the play section, and with it the game.
       partie_.fin = i_;
       FinDePartie();
       return;
     }
+    dernier.finSection = i_;
     dernier.section.emplace_back(jeton);
   }
 

@@ -54,6 +54,11 @@ std::vector<DealInput> ReadPbnBoards(std::string_view text) {
       continue;
     }
     deal.text = dealTag->valeur;
+    if (!dealTag->ferme) {
+      deal.error = "a Deal tag without its closing quote or bracket";
+      boards.push_back(std::move(deal));
+      continue;
+    }
     CardGrid grid{};
     const LectureDeal read = LitValeurDeal(dealTag->valeur, grid);
     if (read.etat == EtatDeal::kCorrompu) {

@@ -109,11 +109,18 @@ class Lecteur {
         tag.valeur += t_[i_];
         ++i_;
       }
-      if (i_ < t_.size() && t_[i_] == '"') ++i_;
+      if (i_ < t_.size() && t_[i_] == '"') {
+        ++i_;
+        tag.ferme = true;
+      }
     }
     // Up to the "]" on the same line; a line without one ends the tag.
     while (i_ < t_.size() && t_[i_] != ']' && t_[i_] != '\n' && t_[i_] != '[') ++i_;
-    if (i_ < t_.size() && t_[i_] == ']') ++i_;
+    if (i_ < t_.size() && t_[i_] == ']') {
+      ++i_;
+    } else {
+      tag.ferme = false;
+    }
     tag.fin = i_;
     tag.finSection = i_;
     if (tag.nom.empty()) return;

@@ -22,6 +22,7 @@ struct TagPbn {
   std::size_t fin = 0;         // offset just after its "]" (or where the broken tag stops)
   std::size_t finSection = 0;  // end of the data that follows the tag, == fin when none
   std::vector<std::string> section;  // the tokens of that data, comments left out
+  bool ferme = false;                // the value had its closing quote and the tag its "]"
 };
 
 struct PartiePbn {

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     std::string board = BoardFichierUnique(i + 1, ValeurDeal(deals.back(), i % 2 == 0));
     const std::string vide = "[Vulnerable \"None\"]";
     board.replace(board.find(vide), vide.size(),
-                  std::string("[Vulnerable \"") + kVulnerable[i % 4] + "\"]");
+                  std::string("[Vulnerable \"") + kVulnerable[(i + 1) % 4] + "\"]");
     if (i == 0) {
       // Old tags to replace, one with its rows, and a comment to keep.
       board.insert(board.find("[Scoring"),
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         ++k;
       }
     }
-    const int cas = CasDeVulnerabilite(kVulnerable[i % 4]);
+    const int cas = CasDeVulnerabilite(kVulnerable[(i + 1) % 4]);
     const std::vector<int> par = ReferencePar(table, cas, error);
     const std::string ns = "NS ";
     const int notre = score->valeur.rfind(ns, 0) == 0 ? std::atoi(score->valeur.c_str() + 3) : -1;

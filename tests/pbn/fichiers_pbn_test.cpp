@@ -166,10 +166,7 @@ TEST_F(FichiersPbn, BoardsThatTheProgramWritesReadBackExactly) {
   }
 
   // A generated file: boards without the final space, one after the other.
-  std::string genere;
-  for (const std::string_view d : {kDeal3, kDeal2}) {
-    genere += BoardFichierUnique(static_cast<int>(genere.size() / 100 + 1), d);
-  }
+  const std::string genere = BoardFichierUnique(1, kDeal3) + BoardFichierUnique(2, kDeal2);
   ASSERT_TRUE(IndexPbnFile(vg, Fichier("g.pbn", genere), 'D').reussi);
   ASSERT_EQ(vg.GestFic.indexDonnes.nombre, 2);
   ASSERT_TRUE(LoadPbnItem(vg, 2, 'D').reussi);

@@ -51,6 +51,9 @@ TEST(LitPartiesPbn, ReadsTagsInAnySpacingWithEscapes) {
   EXPECT_EQ(Valeurs(parties, "Event"), V{"say \"hi\" \\ "});
   EXPECT_EQ(Valeurs(parties, "Site"), V{"no close"});
   EXPECT_EQ(Valeurs(parties, "Date"), V{"d"});
+  EXPECT_TRUE(parties[0].Tag("Event")->ferme);
+  EXPECT_FALSE(parties[0].Tag("Site")->ferme);
+  EXPECT_FALSE(LitPartiesPbn("[Board \"1\"")[0].tags[0].ferme);
 }
 
 TEST(LitPartiesPbn, KeepsTheBytesOfTagsAndSections) {

@@ -28,8 +28,9 @@ struct Edition {
   std::string texte;
 };
 
+// The reader's blanks but the line ends: a line of these alone would read as a blank line.
 bool EstBlanc(char c) {
-  return c == ' ' || c == '\t';
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 bool EstEspace(char c) {
@@ -37,18 +38,21 @@ bool EstEspace(char c) {
 }
 
 // Removes a run of tags. When nothing else stands on their lines the lines go with them, so no
-// blank line (which would end the game) is left behind; otherwise only their bytes go, and a
-// space keeps what followed from starting a line (where "%" would start an escape line).
-Edition Retire(std::string_view texte, std::size_t debut, std::size_t fin) {
+// blank line (which would end the game) is left behind. Otherwise only their bytes go, and what
+// stood on either side is kept from joining: a space after the start of a line, a line end
+// between two pieces (a broken tag on the left would read on into what follows).
+Edition Retire(std::string_view texte, std::size_t debut, std::size_t fin,
+               std::string_view finDeLigne) {
   std::size_t gauche = debut;
-  while (gauche > 0 && EstBlanc(texte[gauche - 1])) --gauche;
+  while (gauche > 0 && (EstBlanc(texte[gauche - 1]) || texte[gauche - 1] == '\r')) --gauche;
   const bool seulAGauche = gauche == 0 || texte[gauche - 1] == '\n';
   std::size_t droite = fin;
   while (droite < texte.size() && (EstBlanc(texte[droite]) || texte[droite] == '\r')) ++droite;
-  if (seulAGauche && droite < texte.size() && texte[droite] == '\n')
-    return {gauche, droite + 1, ""};
-  if (seulAGauche && droite == texte.size()) return {gauche, droite, ""};
-  return {debut, fin, seulAGauche ? " " : ""};
+  const bool seulADroite = droite == texte.size() || texte[droite] == '\n';
+  if (seulAGauche && seulADroite) return {gauche, droite < texte.size() ? droite + 1 : droite, ""};
+  if (seulAGauche) return {debut, fin, " "};
+  if (seulADroite) return {debut, fin, ""};
+  return {debut, fin, std::string(finDeLigne)};
 }
 
 }  // namespace
@@ -129,7 +133,7 @@ std::string AnnoteTexte(std::string_view texte, const std::vector<PartiePbn>& pa
       if (k == 0) {
         editions.push_back({series[k].first, series[k].second, std::move(bloc)});
       } else {
-        editions.push_back(Retire(texte, series[k].first, series[k].second));
+        editions.push_back(Retire(texte, series[k].first, series[k].second, finDeLigne));
       }
     }
     if (!place)

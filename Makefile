@@ -4,7 +4,7 @@ ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-asan test-tsan test-long bench format clean
+.PHONY: deps build run test test-asan test-tsan test-long bench fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,8 +37,18 @@ test-tsan: deps
 bench: build
 	./$(BUILD_DIR)/bench/karvelto-bench
 
+# The PBN reader under libFuzzer (clang, a build of its own), starting from the corpus and the
+# test fixtures; what it learns stays in build-fuzz/corpus for the next run.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVELTO_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target pbn_reader_fuzz
+	mkdir -p build-fuzz/corpus
+	cp -n fuzz/corpus/* tests/pbn/fixtures/* build-fuzz/corpus/
+	cd build-fuzz && ./fuzz/pbn_reader_fuzz -max_total_time=$(FUZZ_SECONDS) corpus
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-tsan
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-tsan build-fuzz

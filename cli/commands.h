@@ -15,5 +15,6 @@ int Bench(const Arguments& args);
 int Generate(const Arguments& args);
 int Assess(const Arguments& args);
 int Play(const Arguments& args);
+int Annotate(const Arguments& args);
 
 }  // namespace karvelto::cli

@@ -1,6 +1,9 @@
 #include "deal_input.h"
 
 #include <cctype>
+#include <iterator>
+
+#include "pbn/lecture_pbn.h"
 
 namespace karvelto::cli {
 
@@ -11,22 +14,6 @@ std::string_view Trim(std::string_view s) {
   if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t\r");
   return s.substr(first, last - first + 1);
-}
-
-// The value of a [Deal "..."] tag that opens the line; an error when the quotes do not close.
-bool DealTagValue(std::string_view line, DealInput& deal) {
-  constexpr std::string_view kTag = "[Deal ";
-  if (line.substr(0, kTag.size()) != kTag) return false;
-  const auto open = line.find('"');
-  const auto close = open == std::string_view::npos ? open : line.find('"', open + 1);
-  if (close == std::string_view::npos) {
-    deal = DealInput{};
-    deal.text = std::string(line);
-    deal.error = "a Deal tag without its quoted value";
-    return true;
-  }
-  deal = ReadDeal(line.substr(open + 1, close - open - 1));
-  return true;
 }
 
 }  // namespace
@@ -53,14 +40,63 @@ DealInput ReadDeal(std::string_view text) {
   return deal;
 }
 
+std::vector<DealInput> ReadPbnBoards(std::string_view text) {
+  std::vector<DealInput> boards;
+  for (const PartiePbn& game : LitPartiesPbn(text)) {
+    const TagPbn* board = game.Tag("Board");
+    const TagPbn* dealTag = game.Tag("Deal");
+    if (board == nullptr && dealTag == nullptr) continue;
+    DealInput deal;
+    if (dealTag == nullptr) {
+      deal.text = "[Board \"" + board->valeur + "\"]";
+      deal.error = "a board without a Deal tag";
+      boards.push_back(std::move(deal));
+      continue;
+    }
+    deal.text = dealTag->valeur;
+    if (!dealTag->ferme) {
+      deal.error = "a Deal tag without its closing quote or bracket";
+      boards.push_back(std::move(deal));
+      continue;
+    }
+    CardGrid grid{};
+    const LectureDeal read = LitValeurDeal(dealTag->valeur, grid);
+    if (read.etat == EtatDeal::kCorrompu) {
+      deal.error = read.raison;
+    } else if (read.etat == EtatDeal::kIncomplet) {
+      // The reader of deal strings says exactly which hands differ or are missing.
+      deal = ReadDeal(dealTag->valeur);
+      if (deal.ok()) deal.error = "the hands do not hold the same number of cards";
+      if (dealTag->valeur.find('-') != std::string::npos)
+        deal.error = "a hand is not given (\"-\")";
+      deal.masks = {};
+      deal.cardsPerHand = 0;
+    } else if (read.cartesParMain == 0) {
+      deal.error = "no cards to play";
+    } else {
+      deal.masks = MasksFromGrid(grid);
+      deal.cardsPerHand = read.cartesParMain;
+    }
+    boards.push_back(std::move(deal));
+  }
+  return boards;
+}
+
 bool DealReader::Next(DealInput& deal) {
+  if (pbn_) {
+    if (!pbnLu_) {
+      const std::string text((std::istreambuf_iterator<char>(in_)),
+                             std::istreambuf_iterator<char>());
+      boards_ = ReadPbnBoards(text);
+      pbnLu_ = true;
+    }
+    if (suivant_ >= boards_.size()) return false;
+    deal = std::move(boards_[suivant_++]);
+    return true;
+  }
   std::string line;
   while (std::getline(in_, line)) {
     const std::string_view trimmed = Trim(line);
-    if (pbn_) {
-      if (DealTagValue(trimmed, deal)) return true;
-      continue;
-    }
     if (trimmed.empty() || trimmed[0] == '#') continue;
     deal = ReadDeal(trimmed);
     return true;

@@ -1,9 +1,11 @@
 // The deals that the batch commands read: one deal string a line, or the deals of a PBN file.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/deal.h"
 
@@ -18,8 +20,8 @@ struct DealInput {
 };
 
 // Reads the next deal from `in`; false at the end of the input. In line mode every line that is
-// neither blank nor a # comment is a deal string (any first seat). In PBN mode only the values
-// of [Deal "..."] tags count and everything else of the file is passed over.
+// neither blank nor a # comment is a deal string (any first seat). In PBN mode every board of
+// the file (a game with a Board or a Deal tag) is one deal, read from its Deal tag.
 class DealReader {
  public:
   DealReader(std::istream& in, bool pbn) : in_(in), pbn_(pbn) {}
@@ -28,7 +30,13 @@ class DealReader {
  private:
   std::istream& in_;
   bool pbn_;
+  bool pbnLu_ = false;
+  std::vector<DealInput> boards_;
+  std::size_t suivant_ = 0;
 };
+
+// The boards of a PBN text, each with its four hands or the reason why it cannot be solved.
+std::vector<DealInput> ReadPbnBoards(std::string_view text);
 
 // True when the file name ends in ".pbn" (any case).
 bool IsPbnFile(std::string_view file);

@@ -20,6 +20,7 @@ constexpr std::string_view kUsage =
     "                           defenders' cards\n"
     "  play DEAL --declarer S --contract 3NT\n"
     "                           play a contract card by card, judged by the solver\n"
+    "  annotate IN [-o OUT]     adds tricks and par tags to the boards of a PBN file\n"
     "\n"
     "Run 'karvelto-cli COMMAND --help' for the details of a command.\n";
 
@@ -29,9 +30,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"solve", karvelto::cli::Solve},   {"table", karvelto::cli::Table},
-    {"bench", karvelto::cli::Bench},   {"generate", karvelto::cli::Generate},
-    {"assess", karvelto::cli::Assess}, {"play", karvelto::cli::Play},
+    {"solve", karvelto::cli::Solve},       {"table", karvelto::cli::Table},
+    {"bench", karvelto::cli::Bench},       {"generate", karvelto::cli::Generate},
+    {"assess", karvelto::cli::Assess},     {"play", karvelto::cli::Play},
+    {"annotate", karvelto::cli::Annotate},
 };
 
 }  // namespace

@@ -24,8 +24,9 @@ constexpr const char* kHelp =
     "\n"
     "  N:AKQ2.JT9.876.54 JT98.AKQ.543.32 ...\n"
     "\n"
-    "or, when FILE ends in .pbn, from the [Deal \"...\"] tags of a PBN file (the\n"
-    "rest of the file is passed over). Hands of fewer than 13 cards are read as an\n"
+    "or, when FILE ends in .pbn, from the boards of a PBN file: the Deal tag of\n"
+    "each board, whatever else the file holds (comments, other tags and their\n"
+    "sections, LF or CR LF line ends). Hands of fewer than 13 cards are read as an\n"
     "end position before the lead, and the tricks count out of those that remain.\n"
     "\n"
     "For every deal it prints the deal, North first, then a grid of the declarers\n"
@@ -49,6 +50,7 @@ constexpr const char* kHelp =
     "'time_ms N'.\n"
     "\n"
     "Blank lines and lines starting with # are skipped. A deal that cannot be read\n"
+    "(in a PBN file also a board without a Deal tag or with a hand given as \"-\")\n"
     "prints {\"error\":\"...\",\"input\":\"...\"} instead, the other deals are still\n"
     "solved, and the command then exits with status 1.\n";
 

@@ -13,6 +13,8 @@ packages=(
   libbenchmark-dev
   libdds-dev # reference double-dummy solver, used only by the differential tests
   clang-format
+  clang # make fuzz: the PBN reader under libFuzzer
+  libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
   time # /usr/bin/time -v: peak memory in bench/compare.sh
 )
 

@@ -36,6 +36,7 @@ struct TIndexFichier {
   std::vector<std::string> evenements;  // event names (deal files only)
   std::int32_t nombre = 0;
   std::int32_t courant = 0;
+  std::int32_t numeroCourant = 0;  // board number of the current item
 };
 
 struct TGestFic {

@@ -52,6 +52,7 @@ constexpr LanguageTextRow kLanguageTextRows[] = {
     {&LanguageTexts::entryNotPbnButCurrentName, " Ne contient pas un fichier .pbn mais le nom d'un fichier .pbn courant", " Does not include a .pbn file, but the name of a .pbn file "},
     {&LanguageTexts::entryFileAdded, " Ajout effectué ", " File added "},
     {&LanguageTexts::entryFileMissing, " Le fichier n'existe pas", " The file doesn't still exist"},
+    {&LanguageTexts::entryFileNotWritten, " Le fichier n'a pas pu être écrit", " The file could not be written"},
     {&LanguageTexts::entryCardsPerPlayerQuestion, " Nombre de cartes pour chaque joueur ?", " Number of cards for each player ?"},
     {&LanguageTexts::entryNotPbnFile, " Ce fichier n'est pas un fichier .pbn", " This file is not a .pbn file"},
     {&LanguageTexts::entryNoPbnFileOpen, " Aucun fichier .pbn n'est ouvert", " No .pbn file presently opened"},

@@ -76,6 +76,7 @@ struct LanguageTexts {
   std::string entryNotPbnButCurrentName;
   std::string entryFileAdded;
   std::string entryFileMissing;
+  std::string entryFileNotWritten;
   std::string entryCardsPerPlayerQuestion;
   std::string entryNotPbnFile;
   std::string entryNoPbnFileOpen;

@@ -89,6 +89,9 @@ TEST(Table, ReportsEachFaultInPlaceAndGoesOn) {
       {"N:... ... ... ...", "no cards", ".txt"},
       {"[Deal \"N:A... K...", "Deal tag", ".pbn"},
       {"[Deal \"N:AK... Q... J... T...\"]", "same number of cards", ".pbn"},
+      {"[Deal \"N:A... - Q... J...\"]", "not given", ".pbn"},
+      {"[Deal \"N:A... K... Q... J.Z..\"]", "no rank letter", ".pbn"},
+      {"[Board \"1\"]\n", "without a Deal tag", ".pbn"},  // the blank line ends the board
   };
   for (const Case& c : cases) {
     const std::string good = std::string(c.extension) == ".pbn"

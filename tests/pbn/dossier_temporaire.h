@@ -1,6 +1,7 @@
 // A fresh folder for one test, removed with everything in it at the end of the test.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,7 +26,7 @@ class DossierTemporaire {
   const std::string& chemin() const { return chemin_; }
   std::string operator/(std::string_view nom) const { return chemin_ + "/" + std::string(nom); }
 
-  // Names of the files in the folder, to see that nothing was left behind.
+  // How many entries the folder holds, to see that nothing was left behind.
   int NombreDeFichiers() const {
     int n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(chemin_)) ++n;

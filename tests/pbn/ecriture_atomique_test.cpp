@@ -29,7 +29,8 @@ TEST(EcritureAtomique, AppendKeepsEveryExistingByte) {
   DossierTemporaire dossier;
   const std::string cible = dossier / "a.pbn";
   // Odd bytes that a text-mode copy would change: a BOM, a lone CR, a NUL, no final newline.
-  const std::string ancien("\xEF\xBB\xBF[Event \"x\"]\r\nline\rnul\0end", 30);
+  constexpr char kOctets[] = "\xEF\xBB\xBF[Event \"x\"]\r\nline\rnul\0end";
+  const std::string ancien(kOctets, sizeof kOctets - 1);
   EcritFichier(cible, ancien);
   std::string erreur;
   EcritureAtomique e(cible);

@@ -9,14 +9,8 @@
 namespace karvelto {
 
 namespace {
-
 constexpr std::array<std::int8_t, 5> kAucunRang{0, kRangAucun, kRangAucun, kRangAucun, kRangAucun};
-
-constexpr int kSansCoupe = 7;
-
-int Compte(std::int32_t masque) {
-  return CardCountTable[masque & kSuitFull];
-}
+}  // namespace
 
 // The single-suit results of the two hands of a side ([0] the seat whose side is counted,
 // [1] its partner) for the suits whose top card the side holds.
@@ -42,6 +36,14 @@ struct Encaissement {
   std::array<std::int8_t, 5> rangs = kAucunRang;
 };
 
+namespace {
+
+constexpr int kSansCoupe = 7;
+
+int Compte(std::int32_t masque) {
+  return CardCountTable[masque & kSuitFull];
+}
+
 // The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
 // on lead: each suit is cashed by the hand on lead, and its endings say which hand may cash the
 // next one.
@@ -59,6 +61,35 @@ Encaissement Entrees(const TableSuites& table, int main, int encaissees) {
     }
     if (suite.levees + apres.levees > meilleur.levees) {
       meilleur = apres;
+      meilleur.levees += suite.levees;
+      meilleur.tours[s] = suite.levees;
+      meilleur.rangs[s] = static_cast<std::int8_t>(suite.rang);
+    }
+  }
+  return meilleur;
+}
+
+// As `Entrees`, but the trump suit once cashed changes what the other suits are worth: the
+// opponents' trumps it draws no longer stop them. `apres[main]` holds the other suits as they
+// stand after hand `main` has cashed the trumps; it is null once the trumps are cashed.
+Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
+                          const std::array<TableSuites, 2>* apres, Suit atout) {
+  Encaissement meilleur;
+  for (Suit s = 1; s <= 4; ++s) {
+    if (!table.ouverte[s] || (encaissees & (1 << s)) != 0) continue;
+    const TableSuites::Suite& suite = table.suites[main][s];
+    if (suite.levees == 0) continue;
+    const bool tirage = apres != nullptr && s == atout;
+    const TableSuites& suivante = tirage ? (*apres)[main] : table;
+    Encaissement suite_;
+    for (int fin = 0; fin < 2; ++fin) {
+      if ((suite.fins & (1 << fin)) == 0) continue;
+      const Encaissement e = EntreesAtout(suivante, fin == 0 ? main : 1 - main,
+                                          encaissees | (1 << s), tirage ? nullptr : apres, atout);
+      if (e.levees > suite_.levees) suite_ = e;
+    }
+    if (suite.levees + suite_.levees > meilleur.levees) {
+      meilleur = suite_;
       meilleur.levees += suite.levees;
       meilleur.tours[s] = suite.levees;
       meilleur.rangs[s] = static_cast<std::int8_t>(suite.rang);
@@ -193,12 +224,15 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
 // Ruff limits for the side of `joueur`: the rounds of each suit that the other side follows
 // before a seat of it holding trumps can ruff. A seat without trumps never stops a suit, and
 // the trump suit itself cannot be ruffed. No limit can usefully reach 7: a suit that one
-// opponent follows seven times is at most six cards long in the side's hands.
-std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur) const {
+// opponent follows seven times is at most six cards long in the side's hands. After the side
+// has won `toursAtout` rounds of trumps, an opponent who had no more trumps than that (counting
+// the card `dejaJoue` has already put on the current trick) stops nothing.
+std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur, int toursAtout,
+                                                    int dejaJoue) const {
   std::array<int, 5> limites{0, kSansCoupe, kSansCoupe, kSansCoupe, kSansCoupe};
   if (Atout == kSansAtout) return limites;
   for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
-    if (Mains[o][Atout] == 0) continue;
+    if (Compte(Mains[o][Atout]) + (o == dejaJoue ? 1 : 0) <= toursAtout) continue;
     for (Suit s = 1; s <= 4; ++s) {
       if (s != Atout) limites[s] = std::min(limites[s], Compte(Mains[o][s]));
     }
@@ -206,26 +240,66 @@ std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur) const {
   return limites;
 }
 
+// The suits other than `exclue` whose top card the side of `joueur` holds, analysed for both
+// hands under the ruff limits given.
+void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
+                                     const std::array<int, 5>& limites, int exclue) {
+  for (Suit s = 1; s <= 4; ++s) {
+    if (s == exclue) continue;
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu == 0 || limites[s] == 0) continue;
+    if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
+    table.ouverte[s] = true;
+    table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]));
+    table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]));
+  }
+}
+
+// With trumps the side may draw the opponents' trumps before cashing the suits they would ruff:
+// the best plan from the hands allowed to start (bit 0: hand 0, bit 1: hand 1) that cashes the
+// trumps at some point, or nothing when drawing trumps frees no suit. Suit `exclue` is not the
+// plan's to cash.
+Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
+                                                const std::array<int, 5>& limites, int departs,
+                                                int exclue) {
+  Encaissement meilleur;
+  if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
+  std::array<TableSuites, 2> apres{};
+  bool utile = false;
+  for (int main = 0; main < 2; ++main) {
+    const int tours = table.suites[main][Atout].levees;
+    if (tours == 0) continue;
+    const std::array<int, 5> liberees = LimitesContre(joueur, tours, 0);
+    if (liberees == limites) {
+      apres[main] = table;
+      continue;
+    }
+    utile = true;
+    RemplirTable(apres[main], joueur, liberees, Atout);
+    apres[main].ouverte[exclue] = false;
+  }
+  if (!utile) return meilleur;
+  for (int main = 0; main < 2; ++main) {
+    if ((departs & (1 << main)) == 0) continue;
+    const Encaissement e = EntreesAtout(table, main, 0, &apres, static_cast<Suit>(Atout));
+    if (e.levees > meilleur.levees) meilleur = e;
+  }
+  return meilleur;
+}
+
 // The side of `entameur` is on lead at the start of trick `pli + 1`: its suits are cashed one
 // after another, each for the rounds its analysis guarantees before a ruff can stop it.
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs) {
   (void)pli;
-  const std::array<int, 5> limites = LimitesContre(entameur);
+  const std::array<int, 5> limites = LimitesContre(entameur, 0, 0);
   TableSuites table;
-  bool ouverte = false;
-  for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0 || limites[s] == 0) continue;
-    if (!SameSide(ProprietaireHaut[s][enJeu], entameur)) continue;
-    table.ouverte[s] = true;
-    table.Poser(0, s, AnalyseCouleur(entameur, s, limites[s]));
-    table.Poser(1, s, AnalyseCouleur(PartnerSeat[entameur], s, limites[s]));
-    ouverte = true;
-  }
-  if (!ouverte) return 0;
-  const Encaissement plan = Combiner(table, 1);
-  if (!DefaussesSures(entameur, plan.tours)) return 0;
+  RemplirTable(table, entameur, limites, 0);
+  if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) return 0;
+  Encaissement plan = Combiner(table, 1);
+  if (!DefaussesSures(entameur, plan.tours)) plan = Encaissement{};
+  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0);
+  if (tirage.levees > plan.levees && DefaussesSures(entameur, tirage.tours)) plan = tirage;
   rangs = plan.rangs;
   return plan.levees;
 }
@@ -236,7 +310,6 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
                                           std::array<std::int8_t, 5>& rangs) {
   const Seat joueur = NextSeat[entameur];
   const Seat partenaireEntameur = PartnerSeat[entameur];
-  std::array<int, 5> limites = LimitesContre(joueur);
   int limite = kSansCoupe;
   if (Atout != kSansAtout && couleur != Atout) {
     // The leader's card is down: he follows for as many rounds again as he has cards left.
@@ -252,19 +325,21 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
 
   Encaissement plan;
   if (entame.fins != 0) {
+    // Rounds of trumps won from this trick on have drawn the trumps of the opponents who had
+    // no more.
+    const std::array<int, 5> limites = couleur == Atout
+                                           ? LimitesContre(joueur, entame.levees, entameur)
+                                           : LimitesContre(joueur, 0, 0);
     TableSuites table;
-    bool ouverte = false;
-    for (Suit s = 1; s <= 4; ++s) {
-      if (s == couleur) continue;
-      const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-      if (enJeu == 0 || limites[s] == 0) continue;
-      if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
-      table.ouverte[s] = true;
-      table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]));
-      table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]));
-      ouverte = true;
+    RemplirTable(table, joueur, limites, couleur);
+    if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
+      plan = Combiner(table, entame.fins);
+      plan.tours[couleur] = entame.levees;
+      if (!DefaussesSures(joueur, plan.tours)) plan = Encaissement{};
+      Encaissement tirage = PlanApresTirage(table, joueur, limites, entame.fins, couleur);
+      tirage.tours[couleur] = entame.levees;
+      if (tirage.levees > plan.levees && DefaussesSures(joueur, tirage.tours)) plan = tirage;
     }
-    if (ouverte) plan = Combiner(table, entame.fins);
   }
   plan.tours[couleur] = entame.levees;
   if (!DefaussesSures(joueur, plan.tours)) return 0;

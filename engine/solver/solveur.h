@@ -57,7 +57,9 @@ struct Tfutursplis {
   std::array<futPli, 53> fils{};
 };
 
-struct TNoeudArbre;  // node of a position tree
+struct TNoeudArbre;   // node of a position tree
+struct TableSuites;   // single-suit results of one side, for the quick-trick estimates
+struct Encaissement;  // a plan of cashing suits one after another
 
 class SolveurDoubleMort {
  public:
@@ -228,7 +230,10 @@ class SolveurDoubleMort {
   ResultatCouleur AnalyseCouleur(int joueur, int couleur, int limite);
   ResultatCouleur AnalyseApresEntame(int entameur, int couleur, int limite, int pli);
   ResultatCouleur AnalyserCouleur(int joueur, int couleur, int limite, int rangEntame);
-  std::array<int, 5> LimitesContre(int joueur) const;
+  std::array<int, 5> LimitesContre(int joueur, int toursAtout, int dejaJoue) const;
+  void RemplirTable(TableSuites& table, int joueur, const std::array<int, 5>& limites, int exclue);
+  Encaissement PlanApresTirage(const TableSuites& table, int joueur,
+                               const std::array<int, 5>& limites, int departs, int exclue);
   bool DefaussesSures(int joueur, const std::array<int, 5>& tours) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
   // relevant rank (14 = not computed yet) and the endings of each analysis.

@@ -75,11 +75,16 @@ per_deal() {
          printf "median %.3f ms, worst %.3f ms (deal %d, %.1f x median)", m, w, wi, (m > 0 ? w / m : 0)
        }' "$work/$1.err"
 }
+# The answers to compare: the tricks of a table line (the reference program has no best
+# contracts or par to set against ours).
+answers() {
+  sed 's/,"best":.*$/}/' "$work/$1.out"
+}
 agree() {
-  if cmp -s "$work/$1.out" "$work/$2.out"; then
+  if cmp -s <(answers "$1") <(answers "$2"); then
     echo "all $(wc -l <"$work/$1.out") answers agree"
   else
-    echo "answers DIFFER on $(diff <(cat "$work/$1.out") <(cat "$work/$2.out") | grep -c '^<') lines"
+    echo "answers DIFFER on $(diff <(answers "$1") <(answers "$2") | grep -c '^<') lines"
   fi
 }
 compare() {

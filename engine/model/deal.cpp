@@ -23,28 +23,6 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-// Seat of a first-seat letter of the deal text, 0 when it is none.
-Seat SeatFromDealLetter(char c) {
-  switch (c) {
-    case 'N':
-    case 'n':
-      return kNord;
-    case 'E':
-    case 'e':
-      return kEst;
-    case 'S':
-    case 's':
-      return kSud;
-    case 'W':
-    case 'w':
-    case 'O':
-    case 'o':
-      return kOuest;
-    default:
-      return 0;
-  }
-}
-
 std::string SeatEnglish(Seat seat) {
   return SeatName(seat, Langue::Anglais);
 }
@@ -117,6 +95,27 @@ std::vector<std::string_view> SplitDots(std::string_view s) {
 }
 
 }  // namespace
+
+Seat SeatFromDealLetter(char c) {
+  switch (c) {
+    case 'N':
+    case 'n':
+      return kNord;
+    case 'E':
+    case 'e':
+      return kEst;
+    case 'S':
+    case 's':
+      return kSud;
+    case 'W':
+    case 'w':
+    case 'O':
+    case 'o':
+      return kOuest;
+    default:
+      return 0;
+  }
+}
 
 void ClearGrid(CardGrid& grid) {
   grid = CardGrid{};

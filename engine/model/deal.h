@@ -57,6 +57,9 @@ enum class DealTextError {
 // Short name of an error kind, e.g. "UnknownRank" (for tests and logs).
 std::string_view DealTextErrorName(DealTextError error);
 
+// Seat of the first-seat letter of a deal text (N, E, S, W or O, either case), 0 when it is none.
+Seat SeatFromDealLetter(char c);
+
 struct DealTextResult {
   DealMasks masks{};     // all zero unless ok()
   int cardsPerHand = 0;  // 0 unless ok()

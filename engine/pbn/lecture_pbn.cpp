@@ -213,27 +213,6 @@ void AjouteUtf8(std::string& out, std::uint32_t point) {
   }
 }
 
-Seat SiegeDeLettre(char c) {
-  switch (c) {
-    case 'N':
-    case 'n':
-      return kNord;
-    case 'E':
-    case 'e':
-      return kEst;
-    case 'S':
-    case 's':
-      return kSud;
-    case 'W':
-    case 'w':
-    case 'O':
-    case 'o':
-      return kOuest;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 const TagPbn* PartiePbn::Tag(std::string_view nom) const {
@@ -283,7 +262,7 @@ LectureDeal LitValeurDeal(std::string_view valeur, CardGrid& grille) {
   LectureDeal r;
   std::size_t i = 0;
   while (i < valeur.size() && EstBlanc(valeur[i])) ++i;
-  Seat siege = i < valeur.size() ? SiegeDeLettre(valeur[i]) : 0;
+  Seat siege = i < valeur.size() ? SeatFromDealLetter(valeur[i]) : 0;
   if (siege == 0 || i + 1 >= valeur.size() || valeur[i + 1] != ':') {
     r.raison = "the deal does not start with a seat letter N, E, S or W and a colon";
     return r;

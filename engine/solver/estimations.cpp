@@ -46,32 +46,9 @@ int Compte(std::int32_t masque) {
 
 // The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
 // on lead: each suit is cashed by the hand on lead, and its endings say which hand may cash the
-// next one.
-Encaissement Entrees(const TableSuites& table, int main, int encaissees) {
-  Encaissement meilleur;
-  for (Suit s = 1; s <= 4; ++s) {
-    if (!table.ouverte[s] || (encaissees & (1 << s)) != 0) continue;
-    const TableSuites::Suite& suite = table.suites[main][s];
-    if (suite.levees == 0) continue;
-    Encaissement apres;
-    for (int fin = 0; fin < 2; ++fin) {
-      if ((suite.fins & (1 << fin)) == 0) continue;
-      const Encaissement e = Entrees(table, fin == 0 ? main : 1 - main, encaissees | (1 << s));
-      if (e.levees > apres.levees) apres = e;
-    }
-    if (suite.levees + apres.levees > meilleur.levees) {
-      meilleur = apres;
-      meilleur.levees += suite.levees;
-      meilleur.tours[s] = suite.levees;
-      meilleur.rangs[s] = static_cast<std::int8_t>(suite.rang);
-    }
-  }
-  return meilleur;
-}
-
-// As `Entrees`, but the trump suit once cashed changes what the other suits are worth: the
-// opponents' trumps it draws no longer stop them. `apres[main]` holds the other suits as they
-// stand after hand `main` has cashed the trumps; it is null once the trumps are cashed.
+// next one. In a trump contract the trump suit once cashed changes what the other suits are
+// worth: the opponents' trumps it draws no longer stop them. `apres[main]` holds the other suits as
+// they stand after hand `main` has cashed the trumps; it is null once the trumps are cashed.
 Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
                           const std::array<TableSuites, 2>* apres, Suit atout) {
   Encaissement meilleur;
@@ -96,6 +73,11 @@ Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
     }
   }
   return meilleur;
+}
+
+// The same without trumps to draw.
+Encaissement Entrees(const TableSuites& table, int main, int encaissees) {
+  return EntreesAtout(table, main, encaissees, nullptr, kSansAtout);
 }
 
 // The tricks of the open suits cashed one after another, from the hands allowed to start

@@ -15,6 +15,8 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// A lead that cut off at this trick with the same cards played by each seat in each suit.
+constexpr int kBonusHistorique = 50;
 // A lead that settled a stored position of the same class goes before the killer.
 constexpr int kBonusIndice = 300;
 // A move whose outcome the position trees already know goes first when it wins, last when not.
@@ -240,6 +242,18 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
   return 20 - m.hauteur;
 }
 
+// A lead the opponents can answer in few ways leaves a smaller tree behind it, whichever way it
+// turns out: the more cards of the suit they hold, and above all the freer a void opponent is to
+// discard or ruff, the later it comes.
+int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const {
+  int alternatives = 0;
+  for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
+    const int n = Compte(Mains[o][couleur]);
+    alternatives += n != 0 ? 4 * n : PlisRestants - NumeroPli + 5;
+  }
+  return -alternatives * 16 / 5;
+}
+
 int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
@@ -251,8 +265,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   const int longueur = Compte(Mains[p][s]);
 
   if (PlaceDansPli == 1) {
-    int w = 0;
-    if (Historique[p][s][m.hauteur][t] == Signature) w += 150;
+    int w = PoidsAlternativesAdverses(p, s);
+    if (Historique[p][s][m.hauteur][t] == Signature) w += kBonusHistorique;
     if (maitre == p) {
       w += m.hauteur == haute ? 60 : 15;
     } else if (maitre == partenaire) {
@@ -316,7 +330,8 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
 
   if (PlaceDansPli == 1) {
     int w = 0;
-    if (Historique[p][s][m.hauteur][t] == Signature) w += 150;
+    w += PoidsAlternativesAdverses(p, s);
+    if (Historique[p][s][m.hauteur][t] == Signature) w += kBonusHistorique;
     const bool adversesCoupent = (Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
                                  (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
     if (s == Atout) {

@@ -120,6 +120,7 @@ class SolveurDoubleMort {
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);
   void OrdonnerCoups(TNoeud& n, int nb);
   int PoidsSansAtout(const TCoup& m) const;
+  int PoidsAlternativesAdverses(int joueur, int couleur) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
   int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) const;
   void FinDePli(TNoeud& c, const TCoup& coup);

@@ -161,12 +161,14 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
   // Fourth hand early in a deal: a stored position after the trick tells the outcome of the move.
   const int plisAvant = CardCountTable[PlisGagnesMasque & MasqueBas[NumeroPli - 1]];
   const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
+  // The cards already on the table are the same for every move.
+  const EtatPli etat = PlaceDansPli != 1 ? EtatDuPli() : EtatPli{};
   for (int k = 1; k <= nb; ++k) {
     TCoup& m = n.coups[k];
     if (Atout == kSansAtout) {
-      m.poids += PoidsSansAtout(m);
+      m.poids += PoidsSansAtout(m, etat);
     } else {
-      m.poids += PoidsAtout(m, n.coups[k + 1].couleur != m.couleur);
+      m.poids += PoidsAtout(m, n.coups[k + 1].couleur != m.couleur, etat);
     }
     if (tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
         TueurHauteur[Profondeur] <= m.hauteur && TueurHauteur[Profondeur] >= m.basSequence) {
@@ -198,32 +200,22 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
   }
 }
 
-namespace {
-
-// What the cards already played to the trick say to the seat about to play.
-struct EtatPli {
-  int gagnant = 0;       // seat whose card is winning so far
-  int codeGagnant = -1;  // its code (rank + 16 of the suit led, + 32 trump)
-  bool coupe = false;    // a trump is winning a trick led in another suit
-};
-
-// The card winning the trick so far among those played from depth `debut` up to `profondeur`
-// (excluded), the first of them by `entameur`.
-EtatPli EtatDuPli(const std::array<std::int32_t, 53>& cartesJouees, Seat entameur, int debut,
-                  int profondeur) {
+// The card winning the trick so far among those already played to it.
+SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
+  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
   EtatPli etat;
-  Seat joueur = entameur;
-  for (int d = debut; d < profondeur; ++d) {
-    if (cartesJouees[d] > etat.codeGagnant) {
-      etat.codeGagnant = cartesJouees[d];
+  Seat joueur = Entameurs[NumeroPli - 1];
+  for (int d = debut; d < Profondeur; ++d) {
+    if (CartesJouees[d] > etat.codeGagnant) {
+      etat.codeGagnant = CartesJouees[d];
       etat.gagnant = joueur;
     }
     joueur = NextSeat[joueur];
   }
+  const int entame = CouleurEntamee[NumeroPli];
+  etat.coupe = Atout != kSansAtout && entame != Atout && etat.codeGagnant >= 32;
   return etat;
 }
-
-}  // namespace
 
 // Second hand following suit, in either strain: the remembered reply first; otherwise low,
 // unless the card is the top one still out and wins, or covers an honour led as cheaply as it can.
@@ -254,7 +246,7 @@ int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const 
   return -alternatives * 16 / 5;
 }
 
-int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
+int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
   const int s = m.couleur;
@@ -282,8 +274,6 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   }
 
   // Following or discarding.
-  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
-  EtatPli etat = EtatDuPli(CartesJouees, Entameurs[t - 1], debut, Profondeur);
   const bool partenaireGagne = SameSide(etat.gagnant, p);
   const int entame = CouleurEntamee[t];
 
@@ -316,7 +306,8 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m) const {
   return w;
 }
 
-int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) const {
+int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
+                                  const EtatPli& etat) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
   const Seat gauche = NextSeat[p];
@@ -362,10 +353,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) cons
     return w;
   }
 
-  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
-  EtatPli etat = EtatDuPli(CartesJouees, Entameurs[t - 1], debut, Profondeur);
   const int entame = CouleurEntamee[t];
-  etat.coupe = entame != Atout && etat.codeGagnant >= 32;
   const bool partenaireGagne = SameSide(etat.gagnant, p);
   const int code = s == Atout ? m.hauteur + 32 : s == entame ? m.hauteur + 16 : m.hauteur;
 

@@ -119,10 +119,17 @@ class SolveurDoubleMort {
   void GenererCoups(TNoeud& n);
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);
   void OrdonnerCoups(TNoeud& n, int nb);
-  int PoidsSansAtout(const TCoup& m) const;
+  // What the cards already played to the trick say to the seat about to play.
+  struct EtatPli {
+    int gagnant = 0;       // seat whose card is winning so far
+    int codeGagnant = -1;  // its code (rank + 16 of the suit led, + 32 trump)
+    bool coupe = false;    // a trump is winning a trick led in another suit
+  };
+  EtatPli EtatDuPli() const;
+  int PoidsSansAtout(const TCoup& m, const EtatPli& etat) const;
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
-  int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur) const;
+  int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur, const EtatPli& etat) const;
   void FinDePli(TNoeud& c, const TCoup& coup);
   void GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const;
   void DernierPli(TNoeud& c);

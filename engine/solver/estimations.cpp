@@ -19,13 +19,14 @@ struct TableSuites {
     int levees = 0;
     int rang = kRangAucun;
     int fins = 0;  // 1: ends with the hand that cashed the suit on lead, 2: with the other
+    int cles = 0;  // cards in play that the relevant rank keys
   };
   std::array<bool, 5> ouverte{};
   std::array<std::array<Suite, 5>, 2> suites{};
 
   template <typename Resultat>
-  void Poser(int main, Suit s, const Resultat& r) {
-    suites[main][s] = {r.levees, r.rang, r.fins};
+  void Poser(int main, Suit s, const Resultat& r, std::int32_t enJeu) {
+    suites[main][s] = {r.levees, r.rang, r.fins, NombreDepuis[r.rang][enJeu]};
   }
 };
 
@@ -34,7 +35,30 @@ struct Encaissement {
   int levees = 0;
   std::array<int, 5> tours{};
   std::array<std::int8_t, 5> rangs = kAucunRang;
+  int cles = 0;  // cards in play that those ranks key
+
+  void Ajouter(Suit s, const TableSuites::Suite& suite) {
+    levees += suite.levees;
+    tours[s] = suite.levees;
+    rangs[s] = static_cast<std::int8_t>(suite.rang);
+    cles += suite.cles;
+  }
 };
+
+// No need given: the plan that takes the most tricks.
+constexpr int kBesoinMax = 99;
+
+// Whether plan `a` serves a node that needs `besoin` tricks better than plan `b`. A plan that
+// reaches the need beats one that does not; between two that reach it, the one keying fewer
+// cards wins, because a stored position then stands for more positions; otherwise more tricks
+// win.
+bool Meilleur(const Encaissement& a, const Encaissement& b, int besoin) {
+  const bool atteintA = a.levees >= besoin;
+  const bool atteintB = b.levees >= besoin;
+  if (atteintA != atteintB) return atteintA;
+  if (atteintA) return a.cles < b.cles || (a.cles == b.cles && a.levees > b.levees);
+  return a.levees > b.levees;
+}
 
 namespace {
 
@@ -50,40 +74,41 @@ int Compte(std::int32_t masque) {
 // worth: the opponents' trumps it draws no longer stop them. `apres[main]` holds the other suits as
 // they stand after hand `main` has cashed the trumps; it is null once the trumps are cashed.
 Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
-                          const std::array<TableSuites, 2>* apres, Suit atout) {
+                          const std::array<TableSuites, 2>* apres, Suit atout, int besoin) {
   Encaissement meilleur;
+  // Cashing more than the node needs would only rely on more cards.
+  if (besoin <= 0) return meilleur;
   for (Suit s = 1; s <= 4; ++s) {
     if (!table.ouverte[s] || (encaissees & (1 << s)) != 0) continue;
     const TableSuites::Suite& suite = table.suites[main][s];
     if (suite.levees == 0) continue;
     const bool tirage = apres != nullptr && s == atout;
     const TableSuites& suivante = tirage ? (*apres)[main] : table;
-    Encaissement suite_;
+    // The rest of the plan after this suit, then the plan with it.
+    const int reste = besoin - suite.levees;
+    Encaissement plan;
     for (int fin = 0; fin < 2; ++fin) {
       if ((suite.fins & (1 << fin)) == 0) continue;
-      const Encaissement e = EntreesAtout(suivante, fin == 0 ? main : 1 - main,
-                                          encaissees | (1 << s), tirage ? nullptr : apres, atout);
-      if (e.levees > suite_.levees) suite_ = e;
+      const Encaissement e =
+          EntreesAtout(suivante, fin == 0 ? main : 1 - main, encaissees | (1 << s),
+                       tirage ? nullptr : apres, atout, reste);
+      if (Meilleur(e, plan, reste)) plan = e;
     }
-    if (suite.levees + suite_.levees > meilleur.levees) {
-      meilleur = suite_;
-      meilleur.levees += suite.levees;
-      meilleur.tours[s] = suite.levees;
-      meilleur.rangs[s] = static_cast<std::int8_t>(suite.rang);
-    }
+    plan.Ajouter(s, suite);
+    if (Meilleur(plan, meilleur, besoin)) meilleur = plan;
   }
   return meilleur;
 }
 
 // The same without trumps to draw.
-Encaissement Entrees(const TableSuites& table, int main, int encaissees) {
-  return EntreesAtout(table, main, encaissees, nullptr, kSansAtout);
+Encaissement Entrees(const TableSuites& table, int main, int encaissees, int besoin) {
+  return EntreesAtout(table, main, encaissees, nullptr, kSansAtout, besoin);
 }
 
 // The tricks of the open suits cashed one after another, from the hands allowed to start
 // (bit 0: hand 0, bit 1: hand 1). When both hands count the same in every suit and all suits but
 // one leave the starting hand on lead, the suits simply add up; otherwise the entries decide.
-Encaissement Combiner(const TableSuites& table, int departs) {
+Encaissement Combiner(const TableSuites& table, int departs, int besoin) {
   if (departs == 1 || departs == 2) {
     const int main = departs == 1 ? 0 : 1;
     bool simple = true;
@@ -98,22 +123,27 @@ Encaissement Combiner(const TableSuites& table, int departs) {
       if ((a.fins & 1) != 0) ++e;
     }
     if (simple && e + 1 >= n) {
-      Encaissement somme;
+      // Any of the suits may be left out: the others still run one after another.
+      int utiles = 0;
       for (Suit s = 1; s <= 4; ++s) {
-        const TableSuites::Suite& a = table.suites[main][s];
-        if (!table.ouverte[s] || a.levees == 0) continue;
-        somme.levees += a.levees;
-        somme.tours[s] = a.levees;
-        somme.rangs[s] = static_cast<std::int8_t>(a.rang);
+        if (table.ouverte[s] && table.suites[main][s].levees != 0) utiles |= 1 << s;
       }
-      return somme;
+      Encaissement meilleur;
+      for (int choix = utiles; choix != 0; choix = (choix - 1) & utiles) {
+        Encaissement somme;
+        for (Suit s = 1; s <= 4; ++s) {
+          if ((choix & (1 << s)) != 0) somme.Ajouter(s, table.suites[main][s]);
+        }
+        if (Meilleur(somme, meilleur, besoin)) meilleur = somme;
+      }
+      return meilleur;
     }
   }
   Encaissement meilleur;
   for (int main = 0; main < 2; ++main) {
     if ((departs & (1 << main)) == 0) continue;
-    const Encaissement e = Entrees(table, main, 0);
-    if (e.levees > meilleur.levees) meilleur = e;
+    const Encaissement e = Entrees(table, main, 0, besoin);
+    if (Meilleur(e, meilleur, besoin)) meilleur = e;
   }
   return meilleur;
 }
@@ -154,7 +184,9 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   const int gagnesAutres = t - c.plisGagnes;
 
   std::array<std::int8_t, 5> rangs = kAucunRang;
-  const int q = std::min(EstimerLeveesRapides(entameur, t, rangs), PlisRestants - t);
+  // The tricks that settle the node, so that the estimate relies on no more cards than those.
+  const int besoin = campRacine ? Cible - c.plisGagnes : PlisRestants - Cible + 1 - gagnesAutres;
+  const int q = std::min(EstimerLeveesRapides(entameur, t, rangs, besoin), PlisRestants - t);
   if (q > 0) {
     if (campRacine && c.plisGagnes + q >= Cible) {
       Regler(c, 1, rangs);
@@ -192,10 +224,13 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const int detenteur = Detenteur(s, PlusHaute[horsEntameur]);
   if (detenteur == 0 || SameSide(detenteur, entameur)) return;
 
-  std::array<std::int8_t, 5> rangs = kAucunRang;
-  const int q = std::min(EstimerApresEntame(entameur, s, t, rangs), PlisRestants - (t - 1));
-  if (q <= 0) return;
   const TNoeud& p = *c.parent;
+  const int besoin = SameSide(NextSeat[entameur], EntameurRacine)
+                         ? Cible - p.plisGagnes
+                         : PlisRestants - Cible + 1 - (t - 1 - p.plisGagnes);
+  std::array<std::int8_t, 5> rangs = kAucunRang;
+  const int q = std::min(EstimerApresEntame(entameur, s, t, rangs, besoin), PlisRestants - (t - 1));
+  if (q <= 0) return;
   if (SameSide(NextSeat[entameur], EntameurRacine)) {
     if (p.plisGagnes + q >= Cible) Regler(c, 1, rangs);
   } else if (q + (t - 1 - p.plisGagnes) > PlisRestants - Cible) {
@@ -232,8 +267,8 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
     if (enJeu == 0 || limites[s] == 0) continue;
     if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
     table.ouverte[s] = true;
-    table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]));
-    table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]));
+    table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]), enJeu);
+    table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]), enJeu);
   }
 }
 
@@ -243,7 +278,7 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
 // plan's to cash.
 Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
                                                 const std::array<int, 5>& limites, int departs,
-                                                int exclue) {
+                                                int exclue, int besoin) {
   Encaissement meilleur;
   if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
   std::array<TableSuites, 2> apres{};
@@ -263,8 +298,8 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
   if (!utile) return meilleur;
   for (int main = 0; main < 2; ++main) {
     if ((departs & (1 << main)) == 0) continue;
-    const Encaissement e = EntreesAtout(table, main, 0, &apres, static_cast<Suit>(Atout));
-    if (e.levees > meilleur.levees) meilleur = e;
+    const Encaissement e = EntreesAtout(table, main, 0, &apres, static_cast<Suit>(Atout), besoin);
+    if (Meilleur(e, meilleur, besoin)) meilleur = e;
   }
   return meilleur;
 }
@@ -272,16 +307,16 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 // The side of `entameur` is on lead at the start of trick `pli + 1`: its suits are cashed one
 // after another, each for the rounds its analysis guarantees before a ruff can stop it.
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
-                                            std::array<std::int8_t, 5>& rangs) {
+                                            std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
   const std::array<int, 5> limites = LimitesContre(entameur, 0, 0);
   TableSuites table;
   RemplirTable(table, entameur, limites, 0);
   if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) return 0;
-  Encaissement plan = Combiner(table, 1);
+  Encaissement plan = Combiner(table, 1, besoin);
   if (!DefaussesSures(entameur, plan.tours)) plan = Encaissement{};
-  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0);
-  if (tirage.levees > plan.levees && DefaussesSures(entameur, tirage.tours)) plan = tirage;
+  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, besoin);
+  if (Meilleur(tirage, plan, besoin) && DefaussesSures(entameur, tirage.tours)) plan = tirage;
   rangs = plan.rangs;
   return plan.levees;
 }
@@ -289,7 +324,7 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
 // this trick on, then cashes its other suits from the hand the suit leaves on lead.
 int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
-                                          std::array<std::int8_t, 5>& rangs) {
+                                          std::array<std::int8_t, 5>& rangs, int besoin) {
   const Seat joueur = NextSeat[entameur];
   const Seat partenaireEntameur = PartnerSeat[entameur];
   int limite = kSansCoupe;
@@ -315,12 +350,13 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     TableSuites table;
     RemplirTable(table, joueur, limites, couleur);
     if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
-      plan = Combiner(table, entame.fins);
+      const int reste = besoin - entame.levees;
+      plan = Combiner(table, entame.fins, reste);
       plan.tours[couleur] = entame.levees;
       if (!DefaussesSures(joueur, plan.tours)) plan = Encaissement{};
-      Encaissement tirage = PlanApresTirage(table, joueur, limites, entame.fins, couleur);
+      Encaissement tirage = PlanApresTirage(table, joueur, limites, entame.fins, couleur, reste);
       tirage.tours[couleur] = entame.levees;
-      if (tirage.levees > plan.levees && DefaussesSures(joueur, tirage.tours)) plan = tirage;
+      if (Meilleur(tirage, plan, reste) && DefaussesSures(joueur, tirage.tours)) plan = tirage;
     }
   }
   plan.tours[couleur] = entame.levees;
@@ -450,7 +486,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
   GererTablesDebut();
   if (entame == 0) {
     NumeroPli = 0;
-    e.levees = std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees), PlisRestants);
+    e.levees =
+        std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees, kBesoinMax), PlisRestants);
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
   } else {
     NumeroPli = 1;
@@ -459,7 +496,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
       Restantes[s][1] = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     }
     RangEntame = rangEntame;
-    e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees), PlisRestants);
+    e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees, kBesoinMax),
+                        PlisRestants);
   }
   GererTablesFin();
   return e;

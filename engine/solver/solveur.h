@@ -151,8 +151,11 @@ class SolveurDoubleMort {
   void LeveesRapides(TNoeud& c);
   void LeveesApresEntame(TNoeud& c);
   void Regler(TNoeud& c, int resultat, const std::array<std::int8_t, 5>& rangs);
-  int EstimerLeveesRapides(int entameur, int pli, std::array<std::int8_t, 5>& rangs);
-  int EstimerApresEntame(int entameur, int couleur, int pli, std::array<std::int8_t, 5>& rangs);
+  // `besoin`: the tricks that would settle the node; among the plans that take them, the one
+  // relying on the fewest cards is reported.
+  int EstimerLeveesRapides(int entameur, int pli, std::array<std::int8_t, 5>& rangs, int besoin);
+  int EstimerApresEntame(int entameur, int couleur, int pli, std::array<std::int8_t, 5>& rangs,
+                         int besoin);
   int UnPliDePlus(int entameur, int pli, std::array<std::int8_t, 5>& rangs);
   void ChercherPosition(TNoeud& c);
   void RangerPosition(const TNoeud& n);
@@ -241,7 +244,8 @@ class SolveurDoubleMort {
   std::array<int, 5> LimitesContre(int joueur, int toursAtout, int dejaJoue) const;
   void RemplirTable(TableSuites& table, int joueur, const std::array<int, 5>& limites, int exclue);
   Encaissement PlanApresTirage(const TableSuites& table, int joueur,
-                               const std::array<int, 5>& limites, int departs, int exclue);
+                               const std::array<int, 5>& limites, int departs, int exclue,
+                               int besoin);
   bool DefaussesSures(int joueur, const std::array<int, 5>& tours) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
   // relevant rank (14 = not computed yet) and the endings of each analysis.

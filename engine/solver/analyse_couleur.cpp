@@ -39,10 +39,11 @@ std::size_t IndiceCache(int joueur, int couleur, int limite, std::int32_t enJeu)
 // discards, which never wins. The side of `joueur` must win every round from the first: once
 // the other side takes a round it may switch suits, so nothing after that is sure.
 //
-// Cards below `seuil` are treated as small: interchangeable, and a round whose best card is
-// small counts as lost. The answer then holds for every layout in which the cards from `seuil`
-// up have the same owners and each seat the same number of cards, which is what the relevant
-// rank of the analysis promises.
+// Cards below `seuil` are treated as small: interchangeable, so that a round whose best card is
+// small counts as lost when an opponent followed suit to it, and is won by the side when no
+// opponent did (by whichever of its small cards is higher, which the layout decides). The answer
+// then holds for every layout in which the cards from `seuil` up have the same owners and each
+// seat the same number of cards, which is what the relevant rank of the analysis promises.
 class JeuCouleur {
  public:
   JeuCouleur(const std::array<std::int32_t, 5>& mains, Seat joueur, int seuil,
@@ -54,12 +55,18 @@ class JeuCouleur {
     const std::int32_t main = mains_[meneur];
     if (main == 0) return 0;
     const std::int32_t enJeu = mains_[1] | mains_[2] | mains_[3] | mains_[4];
-    const int haute = PlusHaute[enJeu];
-    if (haute < seuil_ || !SameSide(Detenteur(haute), joueur_)) return 0;
     const Seat partenaire = PartnerSeat[meneur];
-    if (std::max(Compte(main), Compte(mains_[partenaire])) < besoin) return 0;
+    const int adverses =
+        std::max(Compte(mains_[NextSeat[meneur]]), Compte(mains_[PreviousSeat[meneur]]));
+    // The side may lead while it holds the best card, which it surely does once the
+    // opponents have none.
+    const int haute = PlusHaute[enJeu];
+    if (adverses != 0 && (haute < seuil_ || !SameSide(Detenteur(haute), joueur_))) return 0;
+    // A round that an opponent follows takes a card that counts; the others need none.
+    const int longue = std::max(Compte(main), Compte(mains_[partenaire]));
     const std::int32_t grandes = static_cast<std::int32_t>(MasqueDepuis[seuil_]);
-    if (Compte((main | mains_[partenaire]) & grandes) < besoin) return 0;
+    const int comptees = Compte((main | mains_[partenaire]) & grandes);
+    if (std::min(adverses, comptees) + std::max(0, longue - adverses) < besoin) return 0;
 
     const std::uint32_t cle = static_cast<std::uint32_t>(enJeu) |
                               (static_cast<std::uint32_t>(meneur - 1) << 13) |
@@ -68,7 +75,7 @@ class JeuCouleur {
     if (case_ != nullptr && (*case_ >> 32) == generation_ && ((*case_ >> 3) & 0x7FFFF) == cle) {
       return static_cast<int>(*case_ & 7);
     }
-    const int v = Jouer(meneur, 0, enJeu, -1, meneur, besoin);
+    const int v = Jouer(meneur, 0, enJeu, -1, meneur, besoin, false, 0);
     if (case_ != nullptr) {
       *case_ = (generation_ << 32) | (static_cast<std::uint64_t>(cle) << 3) |
                static_cast<std::uint64_t>(v);
@@ -81,7 +88,7 @@ class JeuCouleur {
     const std::int32_t enJeu = mains_[1] | mains_[2] | mains_[3] | mains_[4] |
                                static_cast<std::int32_t>(Bit32[rangEntame]);
     const int meilleure = rangEntame >= seuil_ ? rangEntame : -1;
-    return Jouer(NextSeat[entameur], 1, enJeu, meilleure, entameur, besoin);
+    return Jouer(NextSeat[entameur], 1, enJeu, meilleure, entameur, besoin, true, 0);
   }
 
  private:
@@ -102,16 +109,32 @@ class JeuCouleur {
     return nullptr;
   }
 
+  // The side has won a round with the card of `gagnant`.
+  int Gagnee(Seat gagnant, int besoin) {
+    if (besoin == 1) return kReussite | (gagnant == joueur_ ? kFinJoueur : kFinPartenaire);
+    return Ronde(gagnant, besoin - 1);
+  }
+
   // `place` cards of the round are down (0..3); `meilleure` is the best card that is not small
-  // (-1 when none) and `gagnant` its seat.
-  int Jouer(Seat p, int place, std::int32_t enJeuRonde, int meilleure, Seat gagnant, int besoin) {
+  // (-1 when none) and `gagnant` its seat; `adverseFournit` tells whether an opponent followed
+  // suit, `petitesCamp` which seats of the side played a small card (bit per seat).
+  int Jouer(Seat p, int place, std::int32_t enJeuRonde, int meilleure, Seat gagnant, int besoin,
+            bool adverseFournit, int petitesCamp) {
     if (place == 4) {
-      if (meilleure < 0 || !SameSide(gagnant, joueur_)) return 0;
-      if (besoin == 1) return kReussite | (gagnant == joueur_ ? kFinJoueur : kFinPartenaire);
-      return Ronde(gagnant, besoin - 1);
+      if (meilleure >= 0) return SameSide(gagnant, joueur_) ? Gagnee(gagnant, besoin) : 0;
+      if (adverseFournit || petitesCamp == 0) return 0;
+      // Either small card of the side may be the higher: the line must hold both ways.
+      int v = kTout;
+      for (Seat s = 1; s <= 4; ++s) {
+        if ((petitesCamp & (1 << s)) != 0) v &= Gagnee(s, besoin);
+      }
+      return v;
     }
     const std::int32_t main = mains_[p];
-    if (main == 0) return Jouer(NextSeat[p], place + 1, enJeuRonde, meilleure, gagnant, besoin);
+    if (main == 0) {
+      return Jouer(NextSeat[p], place + 1, enJeuRonde, meilleure, gagnant, besoin, adverseFournit,
+                   petitesCamp);
+    }
 
     // The side picks the line; the other side answers with the worst for it.
     const bool camp = SameSide(p, joueur_);
@@ -120,8 +143,9 @@ class JeuCouleur {
       const auto bit = static_cast<std::int32_t>(Bit32[rang]);
       mains_[p] ^= bit;
       const bool prend = !petite && rang > meilleure;
-      const int v = Jouer(NextSeat[p], place + 1, enJeuRonde, prend ? rang : meilleure,
-                          prend ? p : gagnant, besoin);
+      const int v =
+          Jouer(NextSeat[p], place + 1, enJeuRonde, prend ? rang : meilleure, prend ? p : gagnant,
+                besoin, adverseFournit || !camp, petitesCamp | (camp && petite ? 1 << p : 0));
       mains_[p] ^= bit;
       resultat = camp ? (resultat | v) : (resultat & v);
       return camp ? resultat == kTout : resultat == 0;
@@ -279,7 +303,7 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
   // The fewest top cards whose owners alone give the same count and the same endings.
   const int nbEnJeu = Compte(enJeu);
   r.rang = PlusBasse[enJeu];
-  for (int m = r.levees; m < nbEnJeu; ++m) {
+  for (int m = 1; m < nbEnJeu; ++m) {
     const int seuil = RangDuKieme[m][enJeu];
     nouvelleGeneration();
     const int v = resoudre(seuil, r.levees);

@@ -60,6 +60,17 @@ TEST(QuickTricks, SingleSuitCounts) {
   }
 }
 
+// Rounds the opponents can no longer follow are won by any card: the count of a long suit
+// relies on the owners of the cards that beat the opponents' only, so that a stored position
+// stands for every layout of the small cards.
+TEST(QuickTricks, LongCardsKeyOnlyTheWinnersAboveTheOpponents) {
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  const SolveurDoubleMort::Estimations e =
+      Estimate(*solveur, Position("N:54.432.. 876.87.. AKQ32... JT9.65..", kSansAtout, kSud));
+  EXPECT_EQ(e.levees, 5);
+  EXPECT_EQ(e.rangsLevees[kPique], kDame);
+}
+
 // The side on lead holds the thirteen cards of a suit: every search of the driver is settled at
 // its root by the quick tricks, in no trump and with that suit trumps, so the solve creates one
 // node per target tried.

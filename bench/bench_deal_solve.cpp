@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   const std::string strains = "NCDHS";  // in strain order: no trump, then clubs up to spades
   char* end = nullptr;
   const long index = argc == 4 ? std::strtol(argv[1], &end, 10) : -1;
-  const bool indexOk =
-      argc == 4 && *end == '\0' && index >= 0 && index < static_cast<long>(deals.size());
+  const bool indexOk = argc == 4 && end != argv[1] && *end == '\0' && index >= 0 &&
+                       index < static_cast<long>(deals.size());
   const std::size_t strain =
       argc == 4 && std::string(argv[2]).size() == 1 ? strains.find(argv[2][0]) : std::string::npos;
   const Seat leader =

@@ -25,6 +25,34 @@ Reglement Regle(const TFeuille& f, int plisGagnes, int cible) {
   return Reglement::Aucun;
 }
 
+// [top byte of a key]: the bits of the two owner strings that the key fixes.
+constexpr std::array<CleClasse, 256> MasquesCles = [] {
+  std::array<CleClasse, 256> t{};
+  for (int haute = 0; haute <= 13; ++haute) {
+    for (int basse = 0; basse <= 13; ++basse) {
+      t[static_cast<std::size_t>(haute | basse << 4)] =
+          static_cast<CleClasse>(MasquePaires[haute]) | static_cast<CleClasse>(MasquePaires[basse])
+                                                            << kDecalageCouleurBasse;
+    }
+  }
+  return t;
+}();
+
+// The owner strings of a level's two suits for the cards in play at trick `pli`, laid out as in
+// a key (no count bits).
+CleClasse Proprietes(const std::array<std::array<std::int32_t, kMasquesProprietaires>, 5>& prop,
+                     const std::array<std::array<std::int32_t, 14>, 5>& restantes, Suit haute,
+                     int pli) {
+  const Suit basse = haute - 1;
+  return static_cast<CleClasse>(prop[haute][restantes[haute][pli]]) |
+         static_cast<CleClasse>(prop[basse][restantes[basse][pli]]) << kDecalageCouleurBasse;
+}
+
+// Whether a position of owner strings `position` belongs to the class of `cle` at this level.
+bool Tient(CleClasse cle, CleClasse position) {
+  return ((cle ^ position) & MasquesCles[cle >> kDecalageNombres]) == 0;
+}
+
 }  // namespace
 
 // Each of the 48 trees starts with one node of signature 0, which no position has (signatures
@@ -37,7 +65,6 @@ void SolveurDoubleMort::NouveauxArbres() {
       racine->signature = 0;
       racine->gauche = nullptr;
       racine->droite = nullptr;
-      racine->chaine = nullptr;
       Arbres[p][t] = racine;
     }
   }
@@ -60,26 +87,16 @@ void SolveurDoubleMort::LibererTousLesArbres() {
     for (TNoeudArbre*& racine : parSiege) racine = nullptr;
   }
   NoeudsArbre.Vider();
-  NoeudsChaine.Vider();
+  BlocsClasses.Vider();
+  TableauxClasses.Vider();
   nbClasses_ = 0;
   // The generation sits above the seat and trick bits of a tag; when it runs out, the table is
   // cleared for real.
   CasesOccupees = 0;
   if (++GenerationArbres >= (1u << 24)) {
-    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, nullptr, 0});
+    std::fill(TableArbres.begin(), TableArbres.end(), CaseArbre{0, nullptr, nullptr, 0, 0});
     GenerationArbres = 1;
   }
-}
-
-TNoeudChaine* SolveurDoubleMort::NouveauNoeudChaine(TNoeudChaine* suivant) {
-  TNoeudChaine* n = NoeudsChaine.Prendre();
-  n->suivant = suivant;
-  n->nombre = 0;
-  for (int s = 0; s < 2; ++s) {
-    n->masques[s] = Voies{0, 0, 0, 0};
-    n->motifs[s] = ~Voies{0, 0, 0, 0};
-  }
-  return n;
 }
 
 namespace {
@@ -105,7 +122,7 @@ CaseArbre* SolveurDoubleMort::CaseDuNoeud(std::uint32_t etiquette) {
 
 void SolveurDoubleMort::AgrandirTableArbres() {
   std::vector<CaseArbre> ancienne(std::max<std::size_t>(TableArbres.size() * 2, 4096),
-                                  CaseArbre{0, nullptr, nullptr, 0});
+                                  CaseArbre{0, nullptr, nullptr, 0, 0});
   ancienne.swap(TableArbres);
   const std::size_t masque = TableArbres.size() - 1;
   for (const CaseArbre& c : ancienne) {
@@ -138,28 +155,78 @@ CaseArbre* SolveurDoubleMort::NoeudArbre(int entameur, int pli, bool creer) {
   nouveau->signature = Signature;
   nouveau->gauche = nullptr;
   nouveau->droite = nullptr;
-  nouveau->chaine = nullptr;
   (Signature < n->signature ? n->gauche : n->droite) = nouveau;
 
   if (2 * (CasesOccupees + 1) > TableArbres.size()) {
     AgrandirTableArbres();
     c = CaseDuNoeud(etiquette);
   }
-  *c = CaseArbre{Signature, nouveau, nullptr, etiquette};
+  *c = CaseArbre{Signature, nouveau, nullptr, etiquette, 0};
   ++CasesOccupees;
   return c;
 }
 
-// Per suit: the owner-string bits of the top cards down to the relevant rank, and the owners the
-// position shows there. A relevant rank no longer in play keys the whole suit.
-void SolveurDoubleMort::ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                                    std::array<std::uint32_t, 4>& masques,
-                                    std::array<std::uint32_t, 4>& motifs) const {
-  for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Restantes[s][pli];
-    masques[s - 1] = static_cast<std::uint32_t>(MasquePaires[NombreDepuis[rangUtile[s]][enJeu]]);
-    motifs[s - 1] = static_cast<std::uint32_t>(Proprietaires[s][enJeu]) & masques[s - 1];
+// The leaf of the class of the position at trick `pli` whose top cards down to `rangUtile` are
+// keyed, made when the node does not have it yet. A relevant rank no longer in play keys the
+// whole suit.
+TFeuille& SolveurDoubleMort::ClasseDeLaPosition(CaseArbre& noeud,
+                                                const std::array<std::int8_t, 5>& rangUtile,
+                                                int pli) {
+  std::array<int, 5> nombres{};
+  for (Suit s = 1; s <= 4; ++s) nombres[s] = NombreDepuis[rangUtile[s]][Restantes[s][pli]];
+  auto cle = [&](Suit haute) {
+    const CleClasse compte = static_cast<CleClasse>(nombres[haute] | nombres[haute - 1] << 4);
+    return (Proprietes(Proprietaires, Restantes, haute, pli) & MasquesCles[compte]) |
+           compte << kDecalageNombres;
+  };
+
+  // Upper level: a new entry goes last, where a lookup starts.
+  const CleClasse cleHaute = cle(kPique);
+  std::size_t capacite = noeud.nombre == 0 ? 0 : CapaciteClasses(noeud.nombre);
+  std::size_t h = noeud.nombre;
+  for (std::size_t k = noeud.nombre; k-- > 0;) {
+    if (noeud.classes[k].cle == cleHaute) {
+      h = k;
+      break;
+    }
   }
+  if (h == noeud.nombre) {
+    if (noeud.nombre == capacite) {
+      const std::size_t nouvelle = capacite == 0 ? CapaciteClasses(1) : 2 * capacite;
+      MotClasse* t = TableauxClasses.Prendre(2 * nouvelle);
+      for (std::size_t k = 0; k < noeud.nombre; ++k) {
+        t[k] = noeud.classes[k];
+        t[nouvelle + k] = noeud.classes[capacite + k];
+      }
+      if (capacite != 0) TableauxClasses.Rendre(noeud.classes, 2 * capacite);
+      noeud.classes = t;
+      capacite = nouvelle;
+    }
+    noeud.classes[h].cle = cleHaute;
+    noeud.classes[capacite + h].bas = nullptr;
+    ++noeud.nombre;
+  }
+
+  // Lower level: a new entry goes in front of the others, the latest classes being the likeliest
+  // to come back.
+  const CleClasse cleBasse = cle(kCarreau);
+  TBlocClasses*& tete = noeud.classes[capacite + h].bas;
+  for (TBlocClasses* b = tete; b != nullptr; b = b->suivant) {
+    for (int k = 0; k < b->nombre; ++k) {
+      if (b->cles[k] == cleBasse) return b->feuilles[k];
+    }
+  }
+  if (tete == nullptr || tete->nombre == kClassesParBloc) {
+    TBlocClasses* b = BlocsClasses.Prendre();
+    b->suivant = tete;
+    b->nombre = 0;
+    tete = b;
+  }
+  const int k = tete->nombre++;
+  tete->cles[k] = cleBasse;
+  tete->feuilles[k] = TFeuille{0, 15, {13, 13, 13, 13}, 0, 0};
+  ++nbClasses_;
+  return tete->feuilles[k];
 }
 
 void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
@@ -167,42 +234,7 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   CaseArbre* noeud = NoeudArbre(n.entameur, t, true);
   if (noeud == nullptr) return;  // no trees asked for
 
-  std::array<std::uint32_t, 4> masques{};
-  std::array<std::uint32_t, 4> motifs{};
-  ClePosition(n.rangUtile, t, masques, motifs);
-
-  // The upper level keys spades and hearts, the lower diamonds and clubs.
-  auto entree = [&](TNoeudChaine*& tete, int haute, bool feuilles) {
-    const std::uint32_t m0 = masques[haute], m1 = masques[haute - 1];
-    const std::uint32_t p0 = motifs[haute], p1 = motifs[haute - 1];
-    for (TNoeudChaine* b = tete; b != nullptr; b = b->suivant) {
-      const auto memes =
-          (b->masques[0] == Voies{m0, m0, m0, m0}) & (b->motifs[0] == Voies{p0, p0, p0, p0}) &
-          (b->masques[1] == Voies{m1, m1, m1, m1}) & (b->motifs[1] == Voies{p1, p1, p1, p1});
-      for (int k = 0; k < b->nombre; ++k) {
-        if (memes[k] != 0) return std::pair{b, k};
-      }
-    }
-    // A new entry goes in front of the others: the latest classes are the likeliest to come back.
-    if (tete == nullptr || tete->nombre == kClassesParBloc) tete = NouveauNoeudChaine(tete);
-    TNoeudChaine* b = tete;
-    const int k = b->nombre++;
-    b->masques[0][k] = m0;
-    b->masques[1][k] = m1;
-    b->motifs[0][k] = p0;
-    b->motifs[1][k] = p1;
-    if (feuilles) {
-      b->feuilles[k] = TFeuille{0, 15, {13, 13, 13, 13}, 0, 0};
-      ++nbClasses_;
-    } else {
-      b->enfants[k] = nullptr;
-    }
-    return std::pair{b, k};
-  };
-  const auto [haut, h] = entree(noeud->chaine, 3, false);
-  noeud->noeud->chaine = noeud->chaine;
-  const auto [bas, k] = entree(haut->enfants[h], 1, true);
-  TFeuille* f = &bas->feuilles[k];
+  TFeuille* f = &ClasseDeLaPosition(*noeud, n.rangUtile, t);
   for (Suit s = 1; s <= 4; ++s) {
     f->nombres[s - 1] = static_cast<std::uint8_t>(NombreDepuis[n.rangUtile[s]][Restantes[s][t]]);
   }
@@ -224,39 +256,33 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
 
 // The newest leaf whose class holds the position and whose bounds settle it. When none does,
 // `indice` gets the newest leaf of a class holding the position that knows a best move.
-const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const TNoeudChaine* chaine, int pli,
-                                                   int plisGagnes, const TFeuille** indice) const {
-  std::array<Voies, 4> proprietaires{};
-  for (Suit s = 1; s <= 4; ++s) {
-    const auto v = static_cast<std::uint32_t>(Proprietaires[s][Restantes[s][pli]]);
-    proprietaires[s - 1] = Voies{v, v, v, v};
-  }
-  // Lanes of value all ones where the entry holds the position.
-  auto tient = [&](const TNoeudChaine& b, int haute) {
-    return ((proprietaires[haute] & b.masques[0]) == b.motifs[0]) &
-           ((proprietaires[haute - 1] & b.masques[1]) == b.motifs[1]);
+const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int pli, int plisGagnes,
+                                                   const TFeuille** indice) const {
+  if (noeud.nombre == 0) return nullptr;
+  const CleClasse haute = Proprietes(Proprietaires, Restantes, kPique, pli);
+  const CleClasse basse = Proprietes(Proprietaires, Restantes, kCarreau, pli);
+  const MotClasse* cles = noeud.classes;
+  const MotClasse* bas = cles + CapaciteClasses(noeud.nombre);
+  // The upper entry before `h` that holds the position, -1 when none. The lower blocks are
+  // scattered over the pool: asking for those of the next upper entry while the current one is
+  // tested hides most of the wait for them.
+  auto precedente = [&](std::ptrdiff_t h) {
+    do --h;
+    while (h >= 0 && !Tient(cles[h].cle, haute));
+    if (h >= 0) __builtin_prefetch(bas[h].bas);
+    return h;
   };
-  // The blocks are scattered over the pool: asking for the next one while this one is tested
-  // hides most of the wait for it.
-  for (const TNoeudChaine* b = chaine; b != nullptr; b = b->suivant) {
-    __builtin_prefetch(b->suivant);
-    const auto hauts = tient(*b, 3);
-    for (int h = 0; h < b->nombre; ++h) {
-      if (hauts[h] != 0) __builtin_prefetch(b->enfants[h]);
-    }
-    for (int h = b->nombre - 1; h >= 0; --h) {
-      if (hauts[h] == 0) continue;
-      for (const TNoeudChaine* c = b->enfants[h]; c != nullptr; c = c->suivant) {
-        __builtin_prefetch(c->suivant);
-        const auto bas = tient(*c, 1);
-        for (int k = c->nombre - 1; k >= 0; --k) {
-          if (bas[k] == 0) continue;
-          const TFeuille& f = c->feuilles[k];
-          if (Regle(f, plisGagnes, Cible) != Reglement::Aucun) return &f;
-          if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
-        }
+  for (std::ptrdiff_t h = precedente(static_cast<std::ptrdiff_t>(noeud.nombre)); h >= 0;) {
+    const std::ptrdiff_t suivante = precedente(h);
+    for (const TBlocClasses* c = bas[h].bas; c != nullptr; c = c->suivant) {
+      for (int k = c->nombre - 1; k >= 0; --k) {
+        if (!Tient(c->cles[k], basse)) continue;
+        const TFeuille& f = c->feuilles[k];
+        if (Regle(f, plisGagnes, Cible) != Reglement::Aucun) return &f;
+        if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
       }
     }
+    h = suivante;
   }
   return nullptr;
 }
@@ -285,7 +311,7 @@ void SolveurDoubleMort::ChercherPosition(TNoeud& c) {
   const CaseArbre* noeud = NoeudArbre(c.entameur, t, false);
   if (noeud == nullptr) return;
   const TFeuille* indice = nullptr;
-  if (const TFeuille* f = FeuilleQuiRegle(noeud->chaine, t, c.plisGagnes, &indice); f != nullptr) {
+  if (const TFeuille* f = FeuilleQuiRegle(*noeud, t, c.plisGagnes, &indice); f != nullptr) {
     ReglerParFeuille(c, *f, t);
   } else if (indice != nullptr) {
     // The bounds do not settle the position, but the lead that settled a position of the same
@@ -303,7 +329,7 @@ const TFeuille* SolveurDoubleMort::ChercherFeuille(int entameur, int pli) {
   if (noeud == nullptr) return nullptr;
   const int plisGagnes = CardCountTable[PlisGagnesMasque & MasqueBas[pli - 1]] +
                          (SameSide(entameur, EntameurRacine) ? 1 : 0);
-  return FeuilleQuiRegle(noeud->chaine, pli, plisGagnes, nullptr);
+  return FeuilleQuiRegle(*noeud, pli, plisGagnes, nullptr);
 }
 
 void SolveurDoubleMort::AppliquerFeuille(TNoeud& c, const TFeuille& feuille) {

@@ -173,13 +173,11 @@ class SolveurDoubleMort {
   void LibererArbre(TNoeudArbre*& racine);
   void LibererTousLesArbres();
   CaseArbre* NoeudArbre(int entameur, int pli, bool creer);
-  void ClePosition(const std::array<std::int8_t, 5>& rangUtile, int pli,
-                   std::array<std::uint32_t, 4>& masques,
-                   std::array<std::uint32_t, 4>& motifs) const;
-  const TFeuille* FeuilleQuiRegle(const TNoeudChaine* chaine, int pli, int plisGagnes,
+  const TFeuille* FeuilleQuiRegle(const CaseArbre& noeud, int pli, int plisGagnes,
                                   const TFeuille** indice) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
-  TNoeudChaine* NouveauNoeudChaine(TNoeudChaine* suivant);
+  TFeuille& ClasseDeLaPosition(CaseArbre& noeud, const std::array<std::int8_t, 5>& rangUtile,
+                               int pli);
   CaseArbre* CaseDuNoeud(std::uint32_t etiquette);
   void AgrandirTableArbres();
 
@@ -265,7 +263,8 @@ class SolveurDoubleMort {
 
   // Where the trees' records come from.
   Reserve<TNoeudArbre> NoeudsArbre{kCapaciteNoeudsArbre};
-  Reserve<TNoeudChaine> NoeudsChaine{kCapaciteNoeudsChaine};
+  Reserve<TBlocClasses> BlocsClasses{kCapaciteBlocsClasses};
+  ReserveTableaux TableauxClasses{kCapaciteMotsClasses};
   Reserve<TNoeudIndex> NoeudsIndex{kCapaciteNoeudsIndex};
   std::vector<std::uint64_t> CacheIndex;
   std::uint32_t GenerationIndex = 1;

@@ -89,6 +89,44 @@ TEST(Reserve, GrowsPastItsCapacityAndStartsAgainWhenEmptied) {
   EXPECT_TRUE(pris.contains(premier));  // the first block is kept and reused
 }
 
+// Arrays must not overlap while in service, whatever their lengths and the order in which they
+// are given back; a given-back array serves the next request of its length only.
+TEST(ReserveTableaux, ArraysInServiceNeverOverlap) {
+  ReserveTableaux reserve(16);
+  struct Pris {
+    MotClasse* debut;
+    std::size_t longueur;
+  };
+  std::vector<Pris> pris;
+  auto prendre = [&](std::size_t longueur) {
+    MotClasse* t = reserve.Prendre(longueur);
+    for (std::size_t k = 0; k < longueur; ++k) t[k].cle = pris.size();
+    pris.push_back({t, longueur});
+  };
+  for (const std::size_t longueur : {8, 8, 4, 32, 8, 64, 4}) prendre(longueur);  // 32, 64 > block
+  for (const Pris& p : pris) {
+    for (std::size_t k = 0; k < p.longueur; ++k) {
+      ASSERT_EQ(p.debut[k].cle, static_cast<std::size_t>(&p - pris.data()));
+    }
+  }
+
+  const Pris rendu = pris[1];
+  reserve.Rendre(rendu.debut, rendu.longueur);
+  EXPECT_NE(reserve.Prendre(16), rendu.debut);
+  EXPECT_EQ(reserve.Prendre(8), rendu.debut);
+  EXPECT_NE(reserve.Prendre(8), rendu.debut);
+
+  // Emptied, the pool starts again from its first block, and forgets what was given back.
+  reserve.Rendre(pris[0].debut, 8);
+  reserve.Vider();
+  EXPECT_EQ(reserve.Prendre(8), pris[0].debut);
+  EXPECT_EQ(reserve.Prendre(8), pris[1].debut);
+  // A request longer than the block it comes to gets a longer block in its place.
+  MotClasse* long_ = reserve.Prendre(128);
+  for (std::size_t k = 0; k < 128; ++k) long_[k].cle = k;
+  for (std::size_t k = 0; k < 128; ++k) ASSERT_EQ(long_[k].cle, k);
+}
+
 // Few writes are undone one by one, many by clearing the whole table: both leave it empty.
 TEST(TableReponses, ResetLeavesEveryEntryEmpty) {
   for (const std::size_t ecritures : {std::size_t{3}, std::size_t{6000}}) {

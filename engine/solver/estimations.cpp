@@ -45,6 +45,8 @@ struct Encaissement {
   }
 };
 
+namespace {
+
 // No need given: the plan that takes the most tricks.
 constexpr int kBesoinMax = 99;
 
@@ -59,8 +61,6 @@ bool Meilleur(const Encaissement& a, const Encaissement& b, int besoin) {
   if (atteintA) return a.cles < b.cles || (a.cles == b.cles && a.levees > b.levees);
   return a.levees > b.levees;
 }
-
-namespace {
 
 constexpr int kSansCoupe = 7;
 

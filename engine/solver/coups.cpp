@@ -15,6 +15,9 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// A void opponent may answer a lead with any card of any other suit, a ruff included: it weighs
+// on the lead as much as several cards of the suit would.
+constexpr int kAlternativesVide = 30;
 // A lead that cut off at this trick with the same cards played by each seat in each suit.
 constexpr int kBonusHistorique = 50;
 // A lead that settled a stored position of the same class goes before the killer.
@@ -241,7 +244,7 @@ int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const 
   int alternatives = 0;
   for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
     const int n = Compte(Mains[o][couleur]);
-    alternatives += n != 0 ? 4 * n : PlisRestants - NumeroPli + 5;
+    alternatives += n != 0 ? 4 * n : PlisRestants - NumeroPli + kAlternativesVide;
   }
   return -alternatives * 16 / 5;
 }

@@ -177,38 +177,33 @@ void SolveurDoubleMort::Regler(TNoeud& c, int resultat, const std::array<std::in
   for (Suit s = 1; s <= 4; ++s) c.rangUtile[s] = std::min(c.rangUtile[s], rangs[s]);
 }
 
+// The tricks still to take that settle the node for the side of `joueur`, `plisGagnes` being
+// the tricks of the side of the root's leader out of `plisJoues`: the target for that side,
+// one more than the other side may lose to it for the other.
+int SolveurDoubleMort::BesoinPourRegler(int joueur, int plisGagnes, int plisJoues) const {
+  if (SameSide(joueur, EntameurRacine)) return Cible - plisGagnes;
+  return PlisRestants - Cible + 1 - (plisJoues - plisGagnes);
+}
+
 void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   const Seat entameur = c.entameur;
   const int t = NumeroPli;
-  const bool campRacine = SameSide(entameur, EntameurRacine);
-  const int gagnesAutres = t - c.plisGagnes;
 
+  // The estimate is told what settles the node, so that it relies on no more cards than that.
   std::array<std::int8_t, 5> rangs = kAucunRang;
-  // The tricks that settle the node, so that the estimate relies on no more cards than those.
-  const int besoin = campRacine ? Cible - c.plisGagnes : PlisRestants - Cible + 1 - gagnesAutres;
+  const int besoin = BesoinPourRegler(entameur, c.plisGagnes, t);
   const int q = std::min(EstimerLeveesRapides(entameur, t, rangs, besoin), PlisRestants - t);
-  if (q > 0) {
-    if (campRacine && c.plisGagnes + q >= Cible) {
-      Regler(c, 1, rangs);
-      return;
-    }
-    if (!campRacine && q + gagnesAutres > PlisRestants - Cible) {
-      Regler(c, 0, rangs);
-      return;
-    }
+  if (q > 0 && q >= besoin) {
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
+    return;
   }
 
-  // One trick short of settling: is the side of the next seat sure of one trick?
-  if ((campRacine && gagnesAutres == PlisRestants - Cible) ||
-      (!campRacine && c.plisGagnes == Cible - 1)) {
-    std::array<std::int8_t, 5> rangsPerte = kAucunRang;
-    const int a = UnPliDePlus(entameur, t, rangsPerte);
-    if (a <= 0) return;
-    if (SameSide(NextSeat[entameur], EntameurRacine)) {
-      if (c.plisGagnes + a >= Cible) Regler(c, 1, rangsPerte);
-    } else if (a + gagnesAutres > PlisRestants - Cible) {
-      Regler(c, 0, rangsPerte);
-    }
+  // One trick short of settling for the side of the next seat: is it sure of one trick?
+  const Seat suivant = NextSeat[entameur];
+  if (BesoinPourRegler(suivant, c.plisGagnes, t) != 1) return;
+  std::array<std::int8_t, 5> rangsPerte = kAucunRang;
+  if (UnPliDePlus(entameur, t, rangsPerte) > 0) {
+    Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsPerte);
   }
 }
 
@@ -224,18 +219,11 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const int detenteur = Detenteur(s, PlusHaute[horsEntameur]);
   if (detenteur == 0 || SameSide(detenteur, entameur)) return;
 
-  const TNoeud& p = *c.parent;
-  const int besoin = SameSide(NextSeat[entameur], EntameurRacine)
-                         ? Cible - p.plisGagnes
-                         : PlisRestants - Cible + 1 - (t - 1 - p.plisGagnes);
+  const Seat joueur = NextSeat[entameur];
+  const int besoin = BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1);
   std::array<std::int8_t, 5> rangs = kAucunRang;
   const int q = std::min(EstimerApresEntame(entameur, s, t, rangs, besoin), PlisRestants - (t - 1));
-  if (q <= 0) return;
-  if (SameSide(NextSeat[entameur], EntameurRacine)) {
-    if (p.plisGagnes + q >= Cible) Regler(c, 1, rangs);
-  } else if (q + (t - 1 - p.plisGagnes) > PlisRestants - Cible) {
-    Regler(c, 0, rangs);
-  }
+  if (q > 0 && q >= besoin) Regler(c, SameSide(joueur, EntameurRacine) ? 1 : 0, rangs);
 }
 
 // Ruff limits for the side of `joueur`: the rounds of each suit that the other side follows

@@ -151,6 +151,7 @@ class SolveurDoubleMort {
   void LeveesRapides(TNoeud& c);
   void LeveesApresEntame(TNoeud& c);
   void Regler(TNoeud& c, int resultat, const std::array<std::int8_t, 5>& rangs);
+  int BesoinPourRegler(int joueur, int plisGagnes, int plisJoues) const;
   // `besoin`: the tricks that would settle the node; among the plans that take them, the one
   // relying on the fewest cards is reported.
   int EstimerLeveesRapides(int entameur, int pli, std::array<std::int8_t, 5>& rangs, int besoin);

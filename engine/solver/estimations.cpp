@@ -18,8 +18,9 @@ struct TableSuites {
   struct Suite {
     int levees = 0;
     int rang = kRangAucun;
-    int fins = 0;  // 1: ends with the hand that cashed the suit on lead, 2: with the other
-    int cles = 0;  // cards in play that the relevant rank keys
+    int fins = 0;         // 1: ends with the hand that cashed the suit on lead, 2: with the other
+    int cles = 0;         // cards in play that the relevant rank keys
+    bool courte = false;  // a hand of the side runs out of the suit before its last round
   };
   std::array<bool, 5> ouverte{};
   std::array<std::array<Suite, 5>, 2> suites{};
@@ -30,18 +31,42 @@ struct TableSuites {
   }
 };
 
-// A plan: the suits cashed, the rounds of each, and the relevant ranks it relied on.
+// A plan: the suits cashed in their order, the rounds of each, and the relevant ranks it relied
+// on.
 struct Encaissement {
   int levees = 0;
   std::array<int, 5> tours{};
   std::array<std::int8_t, 5> rangs = kAucunRang;
   int cles = 0;  // cards in play that those ranks key
+  std::array<std::int8_t, 4> ordre{};
+  int nbSuites = 0;
+  std::array<int, 5> clesCouleur{};
 
-  void Ajouter(Suit s, const TableSuites::Suite& suite) {
+  // `s` is cashed before the suits already in the plan.
+  void AjouterAvant(Suit s, const TableSuites::Suite& suite) {
+    for (int k = nbSuites; k > 0; --k) ordre[k] = ordre[k - 1];
+    ordre[0] = static_cast<std::int8_t>(s);
+    ++nbSuites;
     levees += suite.levees;
     tours[s] = suite.levees;
     rangs[s] = static_cast<std::int8_t>(suite.rang);
     cles += suite.cles;
+    clesCouleur[s] = suite.cles;
+  }
+
+  // Only the first `plis` rounds are sure: the suits after them relied on nothing.
+  void Tronquer(int plis) {
+    levees = std::min(levees, plis);
+    int joues = 0;
+    for (int k = 0; k < nbSuites; ++k) {
+      const int s = ordre[k];
+      if (joues >= plis) {
+        rangs[s] = kRangAucun;
+        cles -= clesCouleur[s];
+        clesCouleur[s] = 0;
+      }
+      joues += tours[s];
+    }
   }
 };
 
@@ -63,6 +88,10 @@ bool Meilleur(const Encaissement& a, const Encaissement& b, int besoin) {
 }
 
 constexpr int kSansCoupe = 7;
+// A plan that no hand of the side is ever forced to ruff.
+constexpr int kPlisSansCoupeForcee = 99;
+
+void SansLimite(Encaissement&) {}
 
 int Compte(std::int32_t masque) {
   return CardCountTable[masque & kSuitFull];
@@ -73,8 +102,11 @@ int Compte(std::int32_t masque) {
 // next one. In a trump contract the trump suit once cashed changes what the other suits are
 // worth: the opponents' trumps it draws no longer stop them. `apres[main]` holds the other suits as
 // they stand after hand `main` has cashed the trumps; it is null once the trumps are cashed.
+// `limiter` cuts a whole plan down to the tricks it is sure of.
+template <typename Limiter>
 Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
-                          const std::array<TableSuites, 2>* apres, Suit atout, int besoin) {
+                          const std::array<TableSuites, 2>* apres, Suit atout, int besoin,
+                          const Limiter& limiter) {
   Encaissement meilleur;
   // Cashing more than the node needs would only rely on more cards.
   if (besoin <= 0) return meilleur;
@@ -91,24 +123,21 @@ Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
       if ((suite.fins & (1 << fin)) == 0) continue;
       const Encaissement e =
           EntreesAtout(suivante, fin == 0 ? main : 1 - main, encaissees | (1 << s),
-                       tirage ? nullptr : apres, atout, reste);
+                       tirage ? nullptr : apres, atout, reste, SansLimite);
       if (Meilleur(e, plan, reste)) plan = e;
     }
-    plan.Ajouter(s, suite);
+    plan.AjouterAvant(s, suite);
+    if (encaissees == 0) limiter(plan);
     if (Meilleur(plan, meilleur, besoin)) meilleur = plan;
   }
   return meilleur;
 }
 
-// The same without trumps to draw.
-Encaissement Entrees(const TableSuites& table, int main, int encaissees, int besoin) {
-  return EntreesAtout(table, main, encaissees, nullptr, kSansAtout, besoin);
-}
-
 // The tricks of the open suits cashed one after another, from the hands allowed to start
 // (bit 0: hand 0, bit 1: hand 1). When both hands count the same in every suit and all suits but
 // one leave the starting hand on lead, the suits simply add up; otherwise the entries decide.
-Encaissement Combiner(const TableSuites& table, int departs, int besoin) {
+template <typename Limiter>
+Encaissement Combiner(const TableSuites& table, int departs, int besoin, const Limiter& limiter) {
   if (departs == 1 || departs == 2) {
     const int main = departs == 1 ? 0 : 1;
     bool simple = true;
@@ -128,12 +157,24 @@ Encaissement Combiner(const TableSuites& table, int departs, int besoin) {
       for (Suit s = 1; s <= 4; ++s) {
         if (table.ouverte[s] && table.suites[main][s].levees != 0) utiles |= 1 << s;
       }
+      // The order within a subset is free but for the suit that may leave the other hand on
+      // lead, which goes last; a suit that a hand of the side runs short of goes as late as it
+      // can, so that a ruff it may force comes late.
+      const auto tard = [&](Suit s) {
+        const TableSuites::Suite& a = table.suites[main][s];
+        return (a.fins & 1) == 0 ? 2 : a.courte ? 1 : 0;
+      };
       Encaissement meilleur;
       for (int choix = utiles; choix != 0; choix = (choix - 1) & utiles) {
         Encaissement somme;
-        for (Suit s = 1; s <= 4; ++s) {
-          if ((choix & (1 << s)) != 0) somme.Ajouter(s, table.suites[main][s]);
+        for (int rang = 2; rang >= 0; --rang) {
+          for (Suit s = 4; s >= 1; --s) {
+            if ((choix & (1 << s)) != 0 && tard(s) == rang) {
+              somme.AjouterAvant(s, table.suites[main][s]);
+            }
+          }
         }
+        limiter(somme);
         if (Meilleur(somme, meilleur, besoin)) meilleur = somme;
       }
       return meilleur;
@@ -142,7 +183,7 @@ Encaissement Combiner(const TableSuites& table, int departs, int besoin) {
   Encaissement meilleur;
   for (int main = 0; main < 2; ++main) {
     if ((departs & (1 << main)) == 0) continue;
-    const Encaissement e = Entrees(table, main, 0, besoin);
+    const Encaissement e = EntreesAtout(table, main, 0, nullptr, kSansAtout, besoin, limiter);
     if (Meilleur(e, meilleur, besoin)) meilleur = e;
   }
   return meilleur;
@@ -257,16 +298,24 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
     table.ouverte[s] = true;
     table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]), enJeu);
     table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]), enJeu);
+    const int plusCourte =
+        std::min(Compte(Mains[joueur][s]), Compte(Mains[PartnerSeat[joueur]][s]));
+    table.suites[0][s].courte = plusCourte < table.suites[0][s].levees;
+    table.suites[1][s].courte = plusCourte < table.suites[1][s].levees;
   }
 }
 
 // With trumps the side may draw the opponents' trumps before cashing the suits they would ruff:
 // the best plan from the hands allowed to start (bit 0: hand 0, bit 1: hand 1) that cashes the
-// trumps at some point, or nothing when drawing trumps frees no suit. Suit `exclue` is not the
-// plan's to cash.
+// trumps at some point, or nothing when drawing trumps frees no suit. Suit `exclue`, led, is not
+// the plan's to cash: its `toursExclue` rounds come first.
 Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
                                                 const std::array<int, 5>& limites, int departs,
-                                                int exclue, int besoin) {
+                                                int exclue, int toursExclue, int besoin) {
+  const auto limiter = [&](Encaissement& plan) {
+    if (exclue != 0) plan.tours[exclue] = toursExclue;
+    LimiterAuxCoupesForcees(joueur, plan, exclue);
+  };
   Encaissement meilleur;
   if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
   std::array<TableSuites, 2> apres{};
@@ -286,7 +335,8 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
   if (!utile) return meilleur;
   for (int main = 0; main < 2; ++main) {
     if ((departs & (1 << main)) == 0) continue;
-    const Encaissement e = EntreesAtout(table, main, 0, &apres, static_cast<Suit>(Atout), besoin);
+    const Encaissement e =
+        EntreesAtout(table, main, 0, &apres, static_cast<Suit>(Atout), besoin, limiter);
     if (Meilleur(e, meilleur, besoin)) meilleur = e;
   }
   return meilleur;
@@ -301,10 +351,10 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
   TableSuites table;
   RemplirTable(table, entameur, limites, 0);
   if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) return 0;
-  Encaissement plan = Combiner(table, 1, besoin);
-  if (!DefaussesSures(entameur, plan.tours)) plan = Encaissement{};
-  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, besoin);
-  if (Meilleur(tirage, plan, besoin) && DefaussesSures(entameur, tirage.tours)) plan = tirage;
+  const auto limiter = [&](Encaissement& e) { LimiterAuxCoupesForcees(entameur, e, 0); };
+  Encaissement plan = Combiner(table, 1, besoin, limiter);
+  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
+  if (Meilleur(tirage, plan, besoin)) plan = tirage;
   rangs = plan.rangs;
   return plan.levees;
 }
@@ -339,40 +389,79 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     RemplirTable(table, joueur, limites, couleur);
     if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
       const int reste = besoin - entame.levees;
-      plan = Combiner(table, entame.fins, reste);
-      plan.tours[couleur] = entame.levees;
-      if (!DefaussesSures(joueur, plan.tours)) plan = Encaissement{};
-      Encaissement tirage = PlanApresTirage(table, joueur, limites, entame.fins, couleur, reste);
-      tirage.tours[couleur] = entame.levees;
-      if (Meilleur(tirage, plan, reste) && DefaussesSures(joueur, tirage.tours)) plan = tirage;
+      const auto limiter = [&](Encaissement& e) {
+        e.tours[couleur] = entame.levees;
+        LimiterAuxCoupesForcees(joueur, e, couleur);
+      };
+      plan = Combiner(table, entame.fins, reste, limiter);
+      const Encaissement tirage =
+          PlanApresTirage(table, joueur, limites, entame.fins, couleur, entame.levees, reste);
+      if (Meilleur(tirage, plan, reste)) plan = tirage;
     }
   }
   plan.tours[couleur] = entame.levees;
-  if (!DefaussesSures(joueur, plan.tours)) return 0;
-  rangs = plan.rangs;
+  const int levees =
+      std::min(entame.levees + plan.levees, PlisAvantCoupeForcee(joueur, plan, couleur));
+  // The suit led alone may be surer: it leaves the side more cards to spare.
+  Encaissement seule;
+  seule.tours[couleur] = entame.levees;
+  const int leveesSeule = std::min(entame.levees, PlisAvantCoupeForcee(joueur, seule, couleur));
+  rangs = leveesSeule >= levees ? seule.rangs : plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
-  return entame.levees + plan.levees;
+  return std::max(levees, leveesSeule);
 }
 
-// With trumps, a hand of the side that has no card of the suit being cashed must throw a card
-// of another plain suit: a trump would win the round and take the lead from the hand the plan
-// relies on. Each hand holding trumps therefore needs, besides the cards it follows with, as
-// many plain cards to spare as the rounds in which it cannot follow. (Without trumps any card
-// will do, and the plan never asks a hand for more cards than it holds.)
-bool SolveurDoubleMort::DefaussesSures(int joueur, const std::array<int, 5>& tours) const {
-  if (Atout == kSansAtout) return true;
+// With trumps, a hand of the side that has no card of the suit being cashed should throw a card
+// of another plain suit: a trump would win the round but take the lead from the hand the plan
+// relies on. A hand holding trumps can throw, besides the cards it follows with, only its other
+// plain cards; once they are gone it must ruff. That round is still the side's, because in every
+// round a plan counts each opponent follows or holds no trump, but the plan may not go on after
+// it: the plan's tricks are sure up to that round. (Without trumps any card will do, and the
+// plan never asks a hand for more cards than it holds.)
+int SolveurDoubleMort::PlisAvantCoupeForcee(int joueur, const Encaissement& plan,
+                                            int couleurEntamee) const {
+  int plis = kPlisSansCoupeForcee;
+  if (Atout == kSansAtout) return plis;
+  std::array<std::int8_t, 5> ordre{};
+  int nb = 0;
+  if (couleurEntamee != 0) ordre[nb++] = static_cast<std::int8_t>(couleurEntamee);
+  for (int k = 0; k < plan.nbSuites; ++k) ordre[nb++] = plan.ordre[k];
   for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
     if (Mains[p][Atout] == 0) continue;
     int libres = 0;
-    int manquantes = 0;
     for (Suit s = 1; s <= 4; ++s) {
-      const int longueur = Compte(Mains[p][s]);
-      if (s != Atout) libres += std::max(0, longueur - tours[s]);
-      manquantes += std::max(0, tours[s] - longueur);
+      if (s != Atout) libres += std::max(0, Compte(Mains[p][s]) - plan.tours[s]);
     }
-    if (manquantes > libres) return false;
+    // A hand runs out of a suit in its last rounds.
+    int joues = 0;
+    for (int k = 0; k < nb; ++k) {
+      const int s = ordre[k];
+      const int tours = plan.tours[s];
+      const int manquantes = std::max(0, tours - Compte(Mains[p][s]));
+      if (manquantes > libres) {
+        plis = std::min(plis, joues + tours - manquantes + libres + 1);
+        break;
+      }
+      libres -= manquantes;
+      joues += tours;
+    }
   }
-  return true;
+  return plis;
+}
+
+// `couleurEntamee`: the suit led, whose rounds (`plan.tours`) come before the plan's and are not
+// among its tricks.
+void SolveurDoubleMort::LimiterAuxCoupesForcees(int joueur, Encaissement& plan,
+                                                int couleurEntamee) const {
+  const int deja = couleurEntamee != 0 ? plan.tours[couleurEntamee] : 0;
+  const int sures = PlisAvantCoupeForcee(joueur, plan, couleurEntamee) - deja;
+  if (sures <= 0) {
+    const int tours = deja;
+    plan = Encaissement{};
+    if (couleurEntamee != 0) plan.tours[couleurEntamee] = tours;
+  } else if (sures < plan.levees) {
+    plan.Tronquer(sures);
+  }
 }
 
 // Tricks that the side of the seat after `entameur` is sure of, whatever the leader's side does.

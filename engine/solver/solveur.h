@@ -244,8 +244,9 @@ class SolveurDoubleMort {
   void RemplirTable(TableSuites& table, int joueur, const std::array<int, 5>& limites, int exclue);
   Encaissement PlanApresTirage(const TableSuites& table, int joueur,
                                const std::array<int, 5>& limites, int departs, int exclue,
-                               int besoin);
-  bool DefaussesSures(int joueur, const std::array<int, 5>& tours) const;
+                               int toursExclue, int besoin);
+  int PlisAvantCoupeForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;
+  void LimiterAuxCoupesForcees(int joueur, Encaissement& plan, int couleurEntamee) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
   // relevant rank (14 = not computed yet) and the endings of each analysis.
   std::vector<std::uint8_t> CacheA;

@@ -49,6 +49,11 @@ TEST(QuickTricks, SingleSuitCounts) {
       {"ruff limit two", "N:...65432 ..A.AKQJ AKQJT... 32.AKQ..", kCoeur, kSud, 2},
       // An opponent holding only trumps and no spade stops the suit at once.
       {"ruff limit zero", "N:...65432 ..A.AKQJ AKQJT... .AKQ32..", kCoeur, kSud, 0},
+      // Clubs trumps, East void in spades with two diamonds to throw: it ruffs West's third
+      // spade, which still makes the trick, and the suit is over.
+      {"partner ruffs the last round", "N:..KT6. ..J9.7 8.KQ.. K72...", kTrefle, kOuest, 3},
+      // With one heart to throw East must ruff the second spade: the plan is sure that far.
+      {"partner ruffs before the end", "N:..AKQJ. .2..765 3.AKQ.. AKQ2...", kTrefle, kOuest, 2},
   };
   auto solveur = std::make_unique<SolveurDoubleMort>();
   for (const Case& c : cases) {

@@ -35,12 +35,13 @@ struct TableSuites {
 // on.
 struct Encaissement {
   int levees = 0;
-  std::array<int, 5> tours{};
+  std::array<std::int8_t, 5> tours{};
   std::array<std::int8_t, 5> rangs = kAucunRang;
   int cles = 0;  // cards in play that those ranks key
   std::array<std::int8_t, 4> ordre{};
   int nbSuites = 0;
-  std::array<int, 5> clesCouleur{};
+  std::array<std::int8_t, 5> clesCouleur{};
+  bool courte = false;  // a hand of the side runs out of one of the suits before their end
 
   // `s` is cashed before the suits already in the plan.
   void AjouterAvant(Suit s, const TableSuites::Suite& suite) {
@@ -48,10 +49,11 @@ struct Encaissement {
     ordre[0] = static_cast<std::int8_t>(s);
     ++nbSuites;
     levees += suite.levees;
-    tours[s] = suite.levees;
+    tours[s] = static_cast<std::int8_t>(suite.levees);
     rangs[s] = static_cast<std::int8_t>(suite.rang);
     cles += suite.cles;
-    clesCouleur[s] = suite.cles;
+    clesCouleur[s] = static_cast<std::int8_t>(suite.cles);
+    courte = courte || suite.courte;
   }
 
   // Only the first `plis` rounds are sure: the suits after them relied on nothing.
@@ -152,28 +154,27 @@ Encaissement Combiner(const TableSuites& table, int departs, int besoin, const L
       if ((a.fins & 1) != 0) ++e;
     }
     if (simple && e + 1 >= n) {
-      // Any of the suits may be left out: the others still run one after another.
-      int utiles = 0;
-      for (Suit s = 1; s <= 4; ++s) {
-        if (table.ouverte[s] && table.suites[main][s].levees != 0) utiles |= 1 << s;
-      }
-      // The order within a subset is free but for the suit that may leave the other hand on
-      // lead, which goes last; a suit that a hand of the side runs short of goes as late as it
-      // can, so that a ruff it may force comes late.
-      const auto tard = [&](Suit s) {
-        const TableSuites::Suite& a = table.suites[main][s];
-        return (a.fins & 1) == 0 ? 2 : a.courte ? 1 : 0;
-      };
-      Encaissement meilleur;
-      for (int choix = utiles; choix != 0; choix = (choix - 1) & utiles) {
-        Encaissement somme;
-        for (int rang = 2; rang >= 0; --rang) {
-          for (Suit s = 4; s >= 1; --s) {
-            if ((choix & (1 << s)) != 0 && tard(s) == rang) {
-              somme.AjouterAvant(s, table.suites[main][s]);
-            }
-          }
+      // Any of the suits may be left out: the others still run one after another. The order
+      // within a subset is free but for the suit that may leave the other hand on lead, which
+      // goes last; a suit that a hand of the side runs short of goes as late as it can, so that a
+      // ruff it may force comes late. `ordre` lists the suits from the last to be cashed.
+      std::array<Suit, 4> ordre{};
+      int nb = 0;
+      for (int rang = 2; rang >= 0; --rang) {
+        for (Suit s = 4; s >= 1; --s) {
+          const TableSuites::Suite& a = table.suites[main][s];
+          if (!table.ouverte[s] || a.levees == 0) continue;
+          if (((a.fins & 1) == 0 ? 2 : a.courte ? 1 : 0) == rang) ordre[nb++] = s;
         }
+      }
+      Encaissement meilleur;
+      for (int choix = (1 << nb) - 1; choix != 0; --choix) {
+        Encaissement somme;
+        for (int k = 0; k < nb; ++k) {
+          if ((choix & (1 << k)) != 0) somme.AjouterAvant(ordre[k], table.suites[main][ordre[k]]);
+        }
+        // The cut only ever takes tricks away: a plan no better uncut is not worth cutting.
+        if (!Meilleur(somme, meilleur, besoin)) continue;
         limiter(somme);
         if (Meilleur(somme, meilleur, besoin)) meilleur = somme;
       }
@@ -312,9 +313,12 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
 Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
                                                 const std::array<int, 5>& limites, int departs,
                                                 int exclue, int toursExclue, int besoin) {
+  const bool exclueCourte =
+      exclue != 0 && std::min(Compte(Mains[joueur][exclue]),
+                              Compte(Mains[PartnerSeat[joueur]][exclue])) < toursExclue;
   const auto limiter = [&](Encaissement& plan) {
-    if (exclue != 0) plan.tours[exclue] = toursExclue;
-    LimiterAuxCoupesForcees(joueur, plan, exclue);
+    if (exclue != 0) plan.tours[exclue] = static_cast<std::int8_t>(toursExclue);
+    if (plan.courte || exclueCourte) LimiterAuxCoupesForcees(joueur, plan, exclue);
   };
   Encaissement meilleur;
   if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
@@ -351,7 +355,9 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
   TableSuites table;
   RemplirTable(table, entameur, limites, 0);
   if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) return 0;
-  const auto limiter = [&](Encaissement& e) { LimiterAuxCoupesForcees(entameur, e, 0); };
+  const auto limiter = [&](Encaissement& e) {
+    if (e.courte) LimiterAuxCoupesForcees(entameur, e, 0);
+  };
   Encaissement plan = Combiner(table, 1, besoin, limiter);
   const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
   if (Meilleur(tirage, plan, besoin)) plan = tirage;
@@ -377,6 +383,8 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   }
   const ResultatCouleur entame = AnalyseApresEntame(entameur, couleur, limite, pli);
   if (entame.levees == 0) return 0;
+  const bool entameeCourte = std::min(Compte(Mains[joueur][couleur]),
+                                      Compte(Mains[PartnerSeat[joueur]][couleur])) < entame.levees;
 
   Encaissement plan;
   if (entame.fins != 0) {
@@ -390,8 +398,8 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
       const int reste = besoin - entame.levees;
       const auto limiter = [&](Encaissement& e) {
-        e.tours[couleur] = entame.levees;
-        LimiterAuxCoupesForcees(joueur, e, couleur);
+        e.tours[couleur] = static_cast<std::int8_t>(entame.levees);
+        if (e.courte || entameeCourte) LimiterAuxCoupesForcees(joueur, e, couleur);
       };
       plan = Combiner(table, entame.fins, reste, limiter);
       const Encaissement tirage =
@@ -399,12 +407,15 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
       if (Meilleur(tirage, plan, reste)) plan = tirage;
     }
   }
-  plan.tours[couleur] = entame.levees;
+  plan.tours[couleur] = static_cast<std::int8_t>(entame.levees);
+  rangs = plan.rangs;
+  rangs[couleur] = static_cast<std::int8_t>(entame.rang);
+  if (!plan.courte && !entameeCourte) return entame.levees + plan.levees;
   const int levees =
       std::min(entame.levees + plan.levees, PlisAvantCoupeForcee(joueur, plan, couleur));
   // The suit led alone may be surer: it leaves the side more cards to spare.
   Encaissement seule;
-  seule.tours[couleur] = entame.levees;
+  seule.tours[couleur] = static_cast<std::int8_t>(entame.levees);
   const int leveesSeule = std::min(entame.levees, PlisAvantCoupeForcee(joueur, seule, couleur));
   rangs = leveesSeule >= levees ? seule.rangs : plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
@@ -429,9 +440,13 @@ int SolveurDoubleMort::PlisAvantCoupeForcee(int joueur, const Encaissement& plan
   for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
     if (Mains[p][Atout] == 0) continue;
     int libres = 0;
+    int manquantesEnTout = 0;
     for (Suit s = 1; s <= 4; ++s) {
-      if (s != Atout) libres += std::max(0, Compte(Mains[p][s]) - plan.tours[s]);
+      const int longueur = Compte(Mains[p][s]);
+      if (s != Atout) libres += std::max(0, longueur - int{plan.tours[s]});
+      manquantesEnTout += std::max(0, int{plan.tours[s]} - longueur);
     }
+    if (manquantesEnTout <= libres) continue;
     // A hand runs out of a suit in its last rounds.
     int joues = 0;
     for (int k = 0; k < nb; ++k) {
@@ -458,7 +473,7 @@ void SolveurDoubleMort::LimiterAuxCoupesForcees(int joueur, Encaissement& plan,
   if (sures <= 0) {
     const int tours = deja;
     plan = Encaissement{};
-    if (couleurEntamee != 0) plan.tours[couleurEntamee] = tours;
+    if (couleurEntamee != 0) plan.tours[couleurEntamee] = static_cast<std::int8_t>(tours);
   } else if (sures < plan.levees) {
     plan.Tronquer(sures);
   }

@@ -351,18 +351,33 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
+  // Trumps that the other side cannot beat settle without relying on any rank.
+  const int atouts = AtoutsSansRivaux(entameur);
+  if (atouts > 0 && atouts >= besoin) return atouts;
   const std::array<int, 5> limites = LimitesContre(entameur, 0, 0);
   TableSuites table;
   RemplirTable(table, entameur, limites, 0);
-  if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) return 0;
+  if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) {
+    return atouts;
+  }
   const auto limiter = [&](Encaissement& e) {
     if (e.courte) LimiterAuxCoupesForcees(entameur, e, 0);
   };
   Encaissement plan = Combiner(table, 1, besoin, limiter);
   const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
   if (Meilleur(tirage, plan, besoin)) plan = tirage;
+  if (atouts > plan.levees) return atouts;
   rangs = plan.rangs;
   return plan.levees;
+}
+
+// With trumps, when the other side of `joueur` holds none: every trick in which a trump is played
+// is the side's, and the longer trump holding plays each of its trumps in a trick of its own. The
+// count relies on no rank, only on who holds trumps.
+int SolveurDoubleMort::AtoutsSansRivaux(int joueur) const {
+  if (Atout == kSansAtout) return 0;
+  if ((Mains[NextSeat[joueur]][Atout] | Mains[PreviousSeat[joueur]][Atout]) != 0) return 0;
+  return std::max(Compte(Mains[joueur][Atout]), Compte(Mains[PartnerSeat[joueur]][Atout]));
 }
 
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
@@ -381,8 +396,11 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
       limite = std::min(limite, Compte(Mains[partenaireEntameur][couleur]));
     }
   }
+  // A trump led could still win this trick; a plain card led cannot beat the side's trumps.
+  const int atouts = couleur == Atout ? 0 : AtoutsSansRivaux(joueur);
+  if (atouts > 0 && atouts >= besoin) return atouts;
   const ResultatCouleur entame = AnalyseApresEntame(entameur, couleur, limite, pli);
-  if (entame.levees == 0) return 0;
+  if (entame.levees == 0) return atouts;
   const bool entameeCourte = std::min(Compte(Mains[joueur][couleur]),
                                       Compte(Mains[PartnerSeat[joueur]][couleur])) < entame.levees;
 
@@ -408,6 +426,7 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     }
   }
   plan.tours[couleur] = static_cast<std::int8_t>(entame.levees);
+  if (atouts > entame.levees + plan.levees) return atouts;
   rangs = plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
   if (!plan.courte && !entameeCourte) return entame.levees + plan.levees;
@@ -417,6 +436,10 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   Encaissement seule;
   seule.tours[couleur] = static_cast<std::int8_t>(entame.levees);
   const int leveesSeule = std::min(entame.levees, PlisAvantCoupeForcee(joueur, seule, couleur));
+  if (atouts > std::max(levees, leveesSeule)) {
+    rangs = kAucunRang;
+    return atouts;
+  }
   rangs = leveesSeule >= levees ? seule.rangs : plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
   return std::max(levees, leveesSeule);

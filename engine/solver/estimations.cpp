@@ -351,14 +351,18 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
-  // Trumps that the other side cannot beat settle without relying on any rank.
-  const int atouts = AtoutsSansRivaux(entameur);
-  if (atouts > 0 && atouts >= besoin) return atouts;
+  const Encaissement atouts = PlanAtoutsMaitres(entameur);
+  // Trumps that the other side cannot beat at all settle without relying on any rank.
+  if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) {
+    rangs = atouts.rangs;
+    return atouts.levees;
+  }
   const std::array<int, 5> limites = LimitesContre(entameur, 0, 0);
   TableSuites table;
   RemplirTable(table, entameur, limites, 0);
   if (!(table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4])) {
-    return atouts;
+    rangs = atouts.rangs;
+    return atouts.levees;
   }
   const auto limiter = [&](Encaissement& e) {
     if (e.courte) LimiterAuxCoupesForcees(entameur, e, 0);
@@ -366,18 +370,46 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
   Encaissement plan = Combiner(table, 1, besoin, limiter);
   const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
   if (Meilleur(tirage, plan, besoin)) plan = tirage;
-  if (atouts > plan.levees) return atouts;
+  if (Meilleur(atouts, plan, besoin)) plan = atouts;
   rangs = plan.rangs;
   return plan.levees;
 }
 
-// With trumps, when the other side of `joueur` holds none: every trick in which a trump is played
-// is the side's, and the longer trump holding plays each of its trumps in a trick of its own. The
-// count relies on no rank, only on who holds trumps.
-int SolveurDoubleMort::AtoutsSansRivaux(int joueur) const {
+// The master trumps of the side of `joueur` as a plan of their own.
+Encaissement SolveurDoubleMort::PlanAtoutsMaitres(int joueur) const {
+  Encaissement plan;
+  int rang = kRangAucun;
+  plan.levees = AtoutsMaitres(joueur, rang);
+  if (plan.levees == 0) return plan;
+  plan.rangs[Atout] = static_cast<std::int8_t>(rang);
+  const std::int32_t enJeu = Mains[1][Atout] | Mains[2][Atout] | Mains[3][Atout] | Mains[4][Atout];
+  plan.cles = rang == kRangAucun ? 0 : NombreDepuis[rang][enJeu];
+  return plan;
+}
+
+// With trumps: the tricks that the side of `joueur` is sure of with the trumps above all of the
+// other side's (all of its trumps when the other side has none), wherever the lead is. Each of
+// them wins the trick it is played to, except that two of them in different hands may fall
+// together: a seat holding at least as many trumps as there are such trumps keeps them apart.
+// `rang` gets the lowest of them, or 13 when the other side has no trump and no rank mattered.
+int SolveurDoubleMort::AtoutsMaitres(int joueur, int& rang) const {
+  rang = kRangAucun;
   if (Atout == kSansAtout) return 0;
-  if ((Mains[NextSeat[joueur]][Atout] | Mains[PreviousSeat[joueur]][Atout]) != 0) return 0;
-  return std::max(Compte(Mains[joueur][Atout]), Compte(Mains[PartnerSeat[joueur]][Atout]));
+  const Seat partenaire = PartnerSeat[joueur];
+  const std::int32_t camp = Mains[joueur][Atout] | Mains[partenaire][Atout];
+  const std::int32_t autres = Mains[NextSeat[joueur]][Atout] | Mains[PreviousSeat[joueur]][Atout];
+  const std::int32_t maitres =
+      autres == 0 ? camp : camp & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[autres] + 1]);
+  if (maitres == 0) return 0;
+  const int nbMaitres = Compte(maitres);
+  int plis = 0;
+  for (const Seat p : {static_cast<Seat>(joueur), partenaire}) {
+    if ((Mains[p][Atout] & maitres) != 0) {
+      plis = std::max(plis, std::min(nbMaitres, Compte(Mains[p][Atout])));
+    }
+  }
+  if (autres != 0) rang = PlusBasse[maitres];
+  return plis;
 }
 
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
@@ -397,10 +429,13 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     }
   }
   // A trump led could still win this trick; a plain card led cannot beat the side's trumps.
-  const int atouts = couleur == Atout ? 0 : AtoutsSansRivaux(joueur);
-  if (atouts > 0 && atouts >= besoin) return atouts;
+  const Encaissement atouts = couleur == Atout ? Encaissement{} : PlanAtoutsMaitres(joueur);
+  if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) return atouts.levees;
   const ResultatCouleur entame = AnalyseApresEntame(entameur, couleur, limite, pli);
-  if (entame.levees == 0) return atouts;
+  if (entame.levees == 0) {
+    rangs = atouts.rangs;
+    return atouts.levees;
+  }
   const bool entameeCourte = std::min(Compte(Mains[joueur][couleur]),
                                       Compte(Mains[PartnerSeat[joueur]][couleur])) < entame.levees;
 
@@ -426,7 +461,10 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     }
   }
   plan.tours[couleur] = static_cast<std::int8_t>(entame.levees);
-  if (atouts > entame.levees + plan.levees) return atouts;
+  if (atouts.levees > entame.levees + plan.levees) {
+    rangs = atouts.rangs;
+    return atouts.levees;
+  }
   rangs = plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
   if (!plan.courte && !entameeCourte) return entame.levees + plan.levees;
@@ -436,9 +474,9 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   Encaissement seule;
   seule.tours[couleur] = static_cast<std::int8_t>(entame.levees);
   const int leveesSeule = std::min(entame.levees, PlisAvantCoupeForcee(joueur, seule, couleur));
-  if (atouts > std::max(levees, leveesSeule)) {
-    rangs = kAucunRang;
-    return atouts;
+  if (atouts.levees > std::max(levees, leveesSeule)) {
+    rangs = atouts.rangs;
+    return atouts.levees;
   }
   rangs = leveesSeule >= levees ? seule.rangs : plan.rangs;
   rangs[couleur] = static_cast<std::int8_t>(entame.rang);
@@ -515,20 +553,9 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     if (atouts != 0) {
       const int haute = PlusHaute[atouts];
       if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {
-        // Every trump above the leader's side's best wins its trick, except that two of them
-        // in different hands may fall together: a seat with enough trumps keeps them apart.
-        const std::int32_t maitres =
-            camp == 0 ? defense
-                      : defense & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[camp] + 1]);
-        const int nbMaitres = Compte(maitres);
-        int a = 0;
-        for (const Seat p : {gauche, droite}) {
-          if ((Mains[p][Atout] & maitres) != 0) {
-            a = std::max(a, std::min(nbMaitres, Compte(Mains[p][Atout])));
-          }
-        }
-        if (a > 0) {
-          rangs[Atout] = static_cast<std::int8_t>(camp == 0 ? kRangAucun : PlusBasse[maitres]);
+        int rang = kRangAucun;
+        if (const int a = AtoutsMaitres(gauche, rang); a > 0) {
+          rangs[Atout] = static_cast<std::int8_t>(rang);
           return a;
         }
       }

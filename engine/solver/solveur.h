@@ -245,7 +245,8 @@ class SolveurDoubleMort {
   Encaissement PlanApresTirage(const TableSuites& table, int joueur,
                                const std::array<int, 5>& limites, int departs, int exclue,
                                int toursExclue, int besoin);
-  int AtoutsSansRivaux(int joueur) const;
+  int AtoutsMaitres(int joueur, int& rang) const;
+  Encaissement PlanAtoutsMaitres(int joueur) const;
   int PlisAvantCoupeForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;
   void LimiterAuxCoupesForcees(int joueur, Encaissement& plan, int couleurEntamee) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the

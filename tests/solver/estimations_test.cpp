@@ -52,9 +52,12 @@ TEST(QuickTricks, SingleSuitCounts) {
       // Clubs trumps, East void in spades with two diamonds to throw: it ruffs West's third
       // spade, which still makes the trick, and the suit is over.
       {"partner ruffs the last round", "N:..KT6. ..J9.7 8.KQ.. K72...", kTrefle, kOuest, 3},
-      // East holds only trumps: it must ruff the first spade, which wins it, and the plan goes
-      // no further.
-      {"partner ruffs before the end", "N:43..A.2 ...7654 5.AKQ.. AKQ2...", kTrefle, kOuest, 1},
+      // East holds only trumps: it must ruff the first spade, which wins it (North, who holds the
+      // top trump, follows), and the plan goes no further.
+      {"partner ruffs before the end", "N:43..A.A ...7654 5.AKQ.. AKQ2...", kTrefle, kOuest, 1},
+      // The same with North's ace of trumps a two: East's four trumps are all above it.
+      {"trumps above all of the other side's", "N:43..A.2 ...7654 5.AKQ.. AKQ2...", kTrefle, kOuest,
+       4},
       // North and South hold no trump: each of East's three trumps will take a trick of its own,
       // whoever is on lead.
       {"trumps the other side cannot beat", "N:..AKQJ. .2..765 3.AKQ.. AKQ2...", kTrefle, kOuest,

@@ -90,8 +90,8 @@ bool Meilleur(const Encaissement& a, const Encaissement& b, int besoin) {
 }
 
 constexpr int kSansCoupe = 7;
-// A plan that no hand of the side is ever forced to ruff.
-constexpr int kPlisSansCoupeForcee = 99;
+// A plan in which no hand of the side is ever forced to give up a card it needs.
+constexpr int kPlisSansDefausseForcee = 99;
 
 void SansLimite(Encaissement&) {}
 
@@ -157,7 +157,8 @@ Encaissement Combiner(const TableSuites& table, int departs, int besoin, const L
       // Any of the suits may be left out: the others still run one after another. The order
       // within a subset is free but for the suit that may leave the other hand on lead, which
       // goes last; a suit that a hand of the side runs short of goes as late as it can, so that a
-      // ruff it may force comes late. `ordre` lists the suits from the last to be cashed.
+      // card it may be forced to give up goes late. `ordre` lists the suits from the last to be
+      // cashed.
       std::array<Suit, 4> ordre{};
       int nb = 0;
       for (int rang = 2; rang >= 0; --rang) {
@@ -318,7 +319,7 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
                               Compte(Mains[PartnerSeat[joueur]][exclue])) < toursExclue;
   const auto limiter = [&](Encaissement& plan) {
     if (exclue != 0) plan.tours[exclue] = static_cast<std::int8_t>(toursExclue);
-    if (plan.courte || exclueCourte) LimiterAuxCoupesForcees(joueur, plan, exclue);
+    if (plan.courte || exclueCourte) LimiterAuxDefaussesForcees(joueur, plan, exclue);
   };
   Encaissement meilleur;
   if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
@@ -365,14 +366,39 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
     return atouts.levees;
   }
   const auto limiter = [&](Encaissement& e) {
-    if (e.courte) LimiterAuxCoupesForcees(entameur, e, 0);
+    if (e.courte) LimiterAuxDefaussesForcees(entameur, e, 0);
   };
   Encaissement plan = Combiner(table, 1, besoin, limiter);
   const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
   if (Meilleur(tirage, plan, besoin)) plan = tirage;
   if (Meilleur(atouts, plan, besoin)) plan = atouts;
+  if (atouts.levees > 0) {
+    const Encaissement ensemble = PlanPuisAtoutsMaitres(table, atouts, entameur, besoin);
+    if (Meilleur(ensemble, plan, besoin)) plan = ensemble;
+  }
   rangs = plan.rangs;
   return plan.levees;
+}
+
+// The plain suits cashed first without any hand of the side having to ruff or give up a card
+// it needs, then the master trumps: none of them was spent on the plain rounds, and each still
+// wins a trick of its own.
+Encaissement SolveurDoubleMort::PlanPuisAtoutsMaitres(const TableSuites& table,
+                                                      const Encaissement& atouts, int joueur,
+                                                      int besoin) const {
+  TableSuites simples = table;
+  simples.ouverte[Atout] = false;
+  const auto entier = [&](Encaissement& e) {
+    if (e.courte && PlisAvantDefausseForcee(joueur, e, 0) != kPlisSansDefausseForcee) {
+      e = Encaissement{};
+    }
+  };
+  Encaissement plan = Combiner(simples, 1, besoin - atouts.levees, entier);
+  if (plan.levees == 0) return plan;
+  plan.levees += atouts.levees;
+  plan.rangs[Atout] = atouts.rangs[Atout];
+  plan.cles += atouts.cles;
+  return plan;
 }
 
 // The master trumps of the side of `joueur` as a plan of their own.
@@ -452,7 +478,7 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
       const int reste = besoin - entame.levees;
       const auto limiter = [&](Encaissement& e) {
         e.tours[couleur] = static_cast<std::int8_t>(entame.levees);
-        if (e.courte || entameeCourte) LimiterAuxCoupesForcees(joueur, e, couleur);
+        if (e.courte || entameeCourte) LimiterAuxDefaussesForcees(joueur, e, couleur);
       };
       plan = Combiner(table, entame.fins, reste, limiter);
       const Encaissement tirage =
@@ -461,64 +487,76 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     }
   }
   plan.tours[couleur] = static_cast<std::int8_t>(entame.levees);
-  if (atouts.levees > entame.levees + plan.levees) {
-    rangs = atouts.rangs;
-    return atouts.levees;
-  }
-  rangs = plan.rangs;
-  rangs[couleur] = static_cast<std::int8_t>(entame.rang);
-  if (!plan.courte && !entameeCourte) return entame.levees + plan.levees;
-  const int levees =
-      std::min(entame.levees + plan.levees, PlisAvantCoupeForcee(joueur, plan, couleur));
-  // The suit led alone may be surer: it leaves the side more cards to spare.
   Encaissement seule;
   seule.tours[couleur] = static_cast<std::int8_t>(entame.levees);
-  const int leveesSeule = std::min(entame.levees, PlisAvantCoupeForcee(joueur, seule, couleur));
-  if (atouts.levees > std::max(levees, leveesSeule)) {
-    rangs = atouts.rangs;
-    return atouts.levees;
+  const int ruptureSeule =
+      entameeCourte ? PlisAvantDefausseForcee(joueur, seule, couleur) : kPlisSansDefausseForcee;
+  int levees = entame.levees + plan.levees;
+  std::array<std::int8_t, 5> rangsPlan = plan.rangs;
+  if (plan.courte || entameeCourte) {
+    levees = std::min(levees, PlisAvantDefausseForcee(joueur, plan, couleur));
+    // The suit led alone may be surer: it leaves the side more cards to spare.
+    if (const int leveesSeule = std::min(entame.levees, ruptureSeule); leveesSeule >= levees) {
+      levees = leveesSeule;
+      rangsPlan = seule.rangs;
+    }
   }
-  rangs = leveesSeule >= levees ? seule.rangs : plan.rangs;
-  rangs[couleur] = static_cast<std::int8_t>(entame.rang);
-  return std::max(levees, leveesSeule);
+  rangsPlan[couleur] = static_cast<std::int8_t>(entame.rang);
+  if (atouts.levees > 0) {
+    if (atouts.levees >= levees) {
+      rangs = atouts.rangs;
+      return atouts.levees;
+    }
+    // Rounds of the suit led in which no hand of the side must ruff leave the master trumps
+    // whole for later.
+    if (ruptureSeule == kPlisSansDefausseForcee && entame.levees + atouts.levees > levees) {
+      rangs = atouts.rangs;
+      rangs[couleur] = static_cast<std::int8_t>(entame.rang);
+      return entame.levees + atouts.levees;
+    }
+  }
+  rangs = rangsPlan;
+  return levees;
 }
 
-// With trumps, a hand of the side that has no card of the suit being cashed should throw a card
-// of another plain suit: a trump would win the round but take the lead from the hand the plan
-// relies on. A hand holding trumps can throw, besides the cards it follows with, only its other
-// plain cards; once they are gone it must ruff. That round is still the side's, because in every
-// round a plan counts each opponent follows or holds no trump, but the plan may not go on after
-// it: the plan's tricks are sure up to that round. (Without trumps any card will do, and the
-// plan never asks a hand for more cards than it holds.)
-int SolveurDoubleMort::PlisAvantCoupeForcee(int joueur, const Encaissement& plan,
-                                            int couleurEntamee) const {
-  int plis = kPlisSansCoupeForcee;
-  if (Atout == kSansAtout) return plis;
+// A hand of the side that has no card of the suit being cashed throws a card. Each suit's count
+// holds for the cards its hands held when the plan began, so the card must come from a suit the
+// plan does not cash, or one it has finished with; and with trumps, a hand holding trumps should
+// not throw one: it would win the round but take the lead from the hand the plan relies on. Once
+// a hand has no such card left it must give up a card the plan still needs, or ruff. That round
+// is still the side's (its card wins as planned; a ruff wins too, because in every round a plan
+// counts each opponent follows or holds no trump), but the plan may not go on after it: its
+// tricks are sure up to that round.
+int SolveurDoubleMort::PlisAvantDefausseForcee(int joueur, const Encaissement& plan,
+                                               int couleurEntamee) const {
+  int plis = kPlisSansDefausseForcee;
   std::array<std::int8_t, 5> ordre{};
   int nb = 0;
   if (couleurEntamee != 0) ordre[nb++] = static_cast<std::int8_t>(couleurEntamee);
   for (int k = 0; k < plan.nbSuites; ++k) ordre[nb++] = plan.ordre[k];
+  std::array<bool, 5> encaissee{};
+  for (int k = 0; k < nb; ++k) encaissee[ordre[k]] = true;
   for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
-    if (Mains[p][Atout] == 0) continue;
+    const bool atouts = Atout != kSansAtout && Mains[p][Atout] != 0;
+    const auto jetable = [&](Suit s) { return !(atouts && s == Atout); };
     int libres = 0;
-    int manquantesEnTout = 0;
     for (Suit s = 1; s <= 4; ++s) {
-      const int longueur = Compte(Mains[p][s]);
-      if (s != Atout) libres += std::max(0, longueur - int{plan.tours[s]});
-      manquantesEnTout += std::max(0, int{plan.tours[s]} - longueur);
+      if (!encaissee[s] && jetable(s)) libres += Compte(Mains[p][s]);
     }
-    if (manquantesEnTout <= libres) continue;
-    // A hand runs out of a suit in its last rounds.
+    // A hand runs out of a suit in its last rounds; what it keeps of a suit once the suit is
+    // over may be thrown later.
     int joues = 0;
     for (int k = 0; k < nb; ++k) {
       const int s = ordre[k];
       const int tours = plan.tours[s];
-      const int manquantes = std::max(0, tours - Compte(Mains[p][s]));
+      const int longueur = Compte(Mains[p][s]);
+      const int manquantes = std::max(0, tours - longueur);
       if (manquantes > libres) {
         plis = std::min(plis, joues + tours - manquantes + libres + 1);
         break;
       }
       libres -= manquantes;
+      if (jetable(s)) libres += std::max(0, longueur - tours);
       joues += tours;
     }
   }
@@ -527,10 +565,10 @@ int SolveurDoubleMort::PlisAvantCoupeForcee(int joueur, const Encaissement& plan
 
 // `couleurEntamee`: the suit led, whose rounds (`plan.tours`) come before the plan's and are not
 // among its tricks.
-void SolveurDoubleMort::LimiterAuxCoupesForcees(int joueur, Encaissement& plan,
-                                                int couleurEntamee) const {
+void SolveurDoubleMort::LimiterAuxDefaussesForcees(int joueur, Encaissement& plan,
+                                                   int couleurEntamee) const {
   const int deja = couleurEntamee != 0 ? plan.tours[couleurEntamee] : 0;
-  const int sures = PlisAvantCoupeForcee(joueur, plan, couleurEntamee) - deja;
+  const int sures = PlisAvantDefausseForcee(joueur, plan, couleurEntamee) - deja;
   if (sures <= 0) {
     const int tours = deja;
     plan = Encaissement{};

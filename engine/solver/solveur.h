@@ -247,8 +247,10 @@ class SolveurDoubleMort {
                                int toursExclue, int besoin);
   int AtoutsMaitres(int joueur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
-  int PlisAvantCoupeForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;
-  void LimiterAuxCoupesForcees(int joueur, Encaissement& plan, int couleurEntamee) const;
+  Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
+                                     int joueur, int besoin) const;
+  int PlisAvantDefausseForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;
+  void LimiterAuxDefaussesForcees(int joueur, Encaissement& plan, int couleurEntamee) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
   // relevant rank (14 = not computed yet) and the endings of each analysis.
   std::vector<std::uint8_t> CacheA;

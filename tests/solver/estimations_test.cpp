@@ -199,6 +199,29 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   }
 }
 
+// Positions where an estimate once credited a side with a trick it cannot take.
+TEST(QuickTricksSoundness, KnownPitfalls) {
+  struct Case {
+    const char* name;
+    Tdonne position;
+  };
+  // East has led the six of diamonds. South, void, must throw one of A-J-8-3 of clubs before
+  // North's ace wins: with all four the clubs run through East's Q-5-2 twice, with three once.
+  const char* clubs = "N:-.9.A.74 -.-.-.Q52 -.-.-.AJ83 -.A.K4.6";
+  const Case cases[] = {
+      {"discard from a suit cashed later, no trump",
+       Position(clubs, kSansAtout, kEst, {{kCarreau, 4}})},
+      {"discard from a suit cashed later, trumps out",
+       Position(clubs, kPique, kEst, {{kCarreau, 4}})},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  std::mt19937_64 rng(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckEstimates(*solveur, c.position, rng);
+  }
+}
+
 TEST(QuickTricksSoundness, RandomEndPositions) {
   std::mt19937_64 rng(2024);
   auto solveur = std::make_unique<SolveurDoubleMort>();

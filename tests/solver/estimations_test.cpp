@@ -55,7 +55,8 @@ TEST(QuickTricks, SingleSuitCounts) {
       // East holds only trumps: it must ruff the first spade, which wins it (North, who holds the
       // top trump, follows), and the plan goes no further.
       {"partner ruffs before the end", "N:43..A.A ...7654 5.AKQ.. AKQ2...", kTrefle, kOuest, 1},
-      // The same with North's ace of trumps a two: East's four trumps are all above it.
+      // The same with the two of trumps for North instead of the ace: East's four trumps are all
+      // above it.
       {"trumps above all of the other side's", "N:43..A.2 ...7654 5.AKQ.. AKQ2...", kTrefle, kOuest,
        4},
       // North and South hold no trump: each of East's three trumps will take a trick of its own,

@@ -300,11 +300,15 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
     table.ouverte[s] = true;
     table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]), enJeu);
     table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]), enJeu);
-    const int plusCourte =
-        std::min(Compte(Mains[joueur][s]), Compte(Mains[PartnerSeat[joueur]][s]));
-    table.suites[0][s].courte = plusCourte < table.suites[0][s].levees;
-    table.suites[1][s].courte = plusCourte < table.suites[1][s].levees;
+    table.suites[0][s].courte = CampCourt(joueur, s, table.suites[0][s].levees);
+    table.suites[1][s].courte = CampCourt(joueur, s, table.suites[1][s].levees);
   }
+}
+
+// Whether a hand of the side of `joueur` runs out of `couleur` within `tours` rounds.
+bool SolveurDoubleMort::CampCourt(int joueur, int couleur, int tours) const {
+  return std::min(Compte(Mains[joueur][couleur]), Compte(Mains[PartnerSeat[joueur]][couleur])) <
+         tours;
 }
 
 // With trumps the side may draw the opponents' trumps before cashing the suits they would ruff:
@@ -314,12 +318,9 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
 Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
                                                 const std::array<int, 5>& limites, int departs,
                                                 int exclue, int toursExclue, int besoin) {
-  const bool exclueCourte =
-      exclue != 0 && std::min(Compte(Mains[joueur][exclue]),
-                              Compte(Mains[PartnerSeat[joueur]][exclue])) < toursExclue;
+  const bool exclueCourte = exclue != 0 && CampCourt(joueur, exclue, toursExclue);
   const auto limiter = [&](Encaissement& plan) {
-    if (exclue != 0) plan.tours[exclue] = static_cast<std::int8_t>(toursExclue);
-    if (plan.courte || exclueCourte) LimiterAuxDefaussesForcees(joueur, plan, exclue);
+    LimiterAuxDefaussesForcees(joueur, plan, exclue, toursExclue, exclueCourte);
   };
   Encaissement meilleur;
   if (Atout == kSansAtout || !table.ouverte[Atout]) return meilleur;
@@ -366,7 +367,7 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
     return atouts.levees;
   }
   const auto limiter = [&](Encaissement& e) {
-    if (e.courte) LimiterAuxDefaussesForcees(entameur, e, 0);
+    LimiterAuxDefaussesForcees(entameur, e, 0, 0, false);
   };
   Encaissement plan = Combiner(table, 1, besoin, limiter);
   const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
@@ -462,8 +463,7 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     rangs = atouts.rangs;
     return atouts.levees;
   }
-  const bool entameeCourte = std::min(Compte(Mains[joueur][couleur]),
-                                      Compte(Mains[PartnerSeat[joueur]][couleur])) < entame.levees;
+  const bool entameeCourte = CampCourt(joueur, couleur, entame.levees);
 
   Encaissement plan;
   if (entame.fins != 0) {
@@ -477,8 +477,7 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
       const int reste = besoin - entame.levees;
       const auto limiter = [&](Encaissement& e) {
-        e.tours[couleur] = static_cast<std::int8_t>(entame.levees);
-        if (e.courte || entameeCourte) LimiterAuxDefaussesForcees(joueur, e, couleur);
+        LimiterAuxDefaussesForcees(joueur, e, couleur, entame.levees, entameeCourte);
       };
       plan = Combiner(table, entame.fins, reste, limiter);
       const Encaissement tirage =
@@ -563,16 +562,19 @@ int SolveurDoubleMort::PlisAvantDefausseForcee(int joueur, const Encaissement& p
   return plis;
 }
 
-// `couleurEntamee`: the suit led, whose rounds (`plan.tours`) come before the plan's and are not
-// among its tricks.
+// `couleurEntamee` (0 when none): the suit led, whose `toursEntamee` rounds come before the
+// plan's and are not among its tricks; `entameeCourte`: a hand of the side runs out of it in
+// those rounds. A plan in which no hand runs out of a suit throws nothing and is left whole.
 void SolveurDoubleMort::LimiterAuxDefaussesForcees(int joueur, Encaissement& plan,
-                                                   int couleurEntamee) const {
-  const int deja = couleurEntamee != 0 ? plan.tours[couleurEntamee] : 0;
+                                                   int couleurEntamee, int toursEntamee,
+                                                   bool entameeCourte) const {
+  if (couleurEntamee != 0) plan.tours[couleurEntamee] = static_cast<std::int8_t>(toursEntamee);
+  if (!plan.courte && !entameeCourte) return;
+  const int deja = couleurEntamee != 0 ? toursEntamee : 0;
   const int sures = PlisAvantDefausseForcee(joueur, plan, couleurEntamee) - deja;
   if (sures <= 0) {
-    const int tours = deja;
     plan = Encaissement{};
-    if (couleurEntamee != 0) plan.tours[couleurEntamee] = static_cast<std::int8_t>(tours);
+    if (couleurEntamee != 0) plan.tours[couleurEntamee] = static_cast<std::int8_t>(toursEntamee);
   } else if (sures < plan.levees) {
     plan.Tronquer(sures);
   }

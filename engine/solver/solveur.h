@@ -250,7 +250,9 @@ class SolveurDoubleMort {
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;
   int PlisAvantDefausseForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;
-  void LimiterAuxDefaussesForcees(int joueur, Encaissement& plan, int couleurEntamee) const;
+  void LimiterAuxDefaussesForcees(int joueur, Encaissement& plan, int couleurEntamee,
+                                  int toursEntamee, bool entameeCourte) const;
+  bool CampCourt(int joueur, int couleur, int tours) const;
   // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
   // relevant rank (14 = not computed yet) and the endings of each analysis.
   std::vector<std::uint8_t> CacheA;

@@ -229,6 +229,24 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
   if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
     return 100;
   }
+  // Second hand able to beat both the card led and everything third hand holds, with partner
+  // unable to: winning now with the cheapest such card is usually the defence.
+  const Seat troisieme = NextSeat[p];
+  const Seat quatrieme = PartnerSeat[p];
+  const bool troisiemeCoupe =
+      Atout != kSansAtout && Mains[troisieme][s] == 0 && Mains[troisieme][Atout] != 0;
+  const bool quatriemeCoupe =
+      Atout != kSansAtout && Mains[quatrieme][s] == 0 && Mains[quatrieme][Atout] != 0;
+  if (!troisiemeCoupe && !quatriemeCoupe) {
+    const int h3 = Mains[troisieme][s] == 0 ? -1 : PlusHaute[Mains[troisieme][s]];
+    const int seuil = std::max(h3, rangEntame);
+    const int h4 = Mains[quatrieme][s] == 0 ? -1 : PlusHaute[Mains[quatrieme][s]];
+    const std::int32_t auDessus = Mains[p][s] & ~static_cast<std::int32_t>(Bit32[seuil + 1] - 1);
+    if (h4 <= seuil && auDessus != 0) {
+      const int moinsCher = PlusBasse[auDessus];
+      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return 150;
+    }
+  }
   if (m.hauteur == haute && gagne) return 30;
   if (rangEntame >= 9 && m.hauteur > rangEntame &&
       (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {

@@ -244,7 +244,7 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
     const std::int32_t auDessus = Mains[p][s] & ~static_cast<std::int32_t>(Bit32[seuil + 1] - 1);
     if (h4 <= seuil && auDessus != 0) {
       const int moinsCher = PlusBasse[auDessus];
-      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return 150;
+      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return 260;
     }
   }
   if (m.hauteur == haute && gagne) return 30;
@@ -253,6 +253,15 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
     return 25;
   }
   return 20 - m.hauteur;
+}
+
+// Towards partner's winners the long hand keeps its high cards and leads low; the short hand
+// leads its highest, so as not to block the suit.
+int SolveurDoubleMort::BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const {
+  const bool plusLongue = Compte(Mains[p][s]) > Compte(Mains[PartnerSeat[p]][s]);
+  if (!plusLongue) return 0;
+  const int carte = PlusBasse[Mains[p][s]];
+  return m.basSequence <= carte && carte <= m.hauteur ? 3 : 0;
 }
 
 // A lead the opponents can answer in few ways leaves a smaller tree behind it, whichever way it
@@ -284,6 +293,7 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const
       w += m.hauteur == haute ? 60 : 15;
     } else if (maitre == partenaire) {
       w += m.hauteur < haute ? 50 : 5;
+      w += BonusVersMaitrePartenaire(m, p, s);
     } else {
       w += 3 * longueur;
       if (m.sequence == 1) w += 25;
@@ -366,6 +376,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
         w += m.hauteur == haute ? 45 : 10;
       } else if (maitre == partenaire) {
         w += m.hauteur < haute ? 40 : 5;
+        w += BonusVersMaitrePartenaire(m, p, s);
       } else {
         w += 2 * longueur;
         if (m.sequence == 1) w += 20;

@@ -128,6 +128,7 @@ class SolveurDoubleMort {
   EtatPli EtatDuPli() const;
   int PoidsSansAtout(const TCoup& m, const EtatPli& etat) const;
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
+  int BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
   int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur, const EtatPli& etat) const;
   void FinDePli(TNoeud& c, const TCoup& coup);

@@ -15,6 +15,13 @@ int Compte(std::int32_t masque) {
 }
 
 constexpr int kBonusTueur = 200;
+// The killer is the card that cut off last at this depth, in whatever position that was. Some
+// cards are far surer than that: the reply remembered for these very cards of the suit, and a
+// card that takes the trick for good (a winner no later hand can beat, the cheapest ruff of an
+// opponent's winner). Those weigh more than the killer can add to any other card, so that a
+// killer that lost the trick elsewhere does not go first: below it, the bench took four times
+// the nodes.
+constexpr int kSurLeTueur = kBonusTueur + 100;
 // A void opponent may answer a lead with any card of any other suit, a ruff included: it weighs
 // on the lead as much as several cards of the suit would.
 constexpr int kAlternativesVide = 30;
@@ -227,7 +234,7 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
   const int t = NumeroPli;
   const int rangEntame = CartesJouees[Profondeur - 1] % 16;
   if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-    return 100;
+    return kSurLeTueur;
   }
   // Second hand able to beat both the card led and everything third hand holds, with partner
   // unable to: winning now with the cheapest such card is usually the defence.
@@ -244,7 +251,7 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
     const std::int32_t auDessus = Mains[p][s] & ~static_cast<std::int32_t>(Bit32[seuil + 1] - 1);
     if (h4 <= seuil && auDessus != 0) {
       const int moinsCher = PlusBasse[auDessus];
-      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return 260;
+      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kSurLeTueur - 40;
     }
   }
   if (m.hauteur == haute && gagne) return 30;
@@ -317,17 +324,17 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const
           CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
       const int reponse = ReponseTroisieme(rangEntame, rangSecond, enJeu);
       if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
-        return 100;
+        return kSurLeTueur;
       }
       if (partenaireGagne) return 20 - m.hauteur;
       const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
       if (code > etat.codeGagnant) {
-        return (quatrieme == 255 || m.hauteur > quatrieme ? 60 : 35) - m.hauteur;
+        return (quatrieme == 255 || m.hauteur > quatrieme ? kSurLeTueur - 40 : 35) - m.hauteur;
       }
       return 20 - m.hauteur;
     }
     // Fourth hand: win as cheaply as possible, or play low.
-    if (!partenaireGagne && code > etat.codeGagnant) return 60 - m.hauteur;
+    if (!partenaireGagne && code > etat.codeGagnant) return kSurLeTueur - 40 - m.hauteur;
     return 20 - m.hauteur;
   }
 
@@ -400,17 +407,18 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
       const bool quatriemeCoupe = mainQuatrieme == 0 && Mains[gauche][Atout] != 0;
       if (!quatriemeCoupe && quatrieme != 255 && quatrieme + 16 > etat.codeGagnant &&
           m.hauteur > quatrieme) {
-        return 60 - m.hauteur;
+        return kSurLeTueur - 40 - m.hauteur;
       }
       if (partenaireGagne) return 20 - m.hauteur;
       if (code > etat.codeGagnant) {
-        return (quatriemeCoupe || (quatrieme != 255 && quatrieme > m.hauteur) ? 35 : 60) -
+        return (quatriemeCoupe || (quatrieme != 255 && quatrieme > m.hauteur) ? 35
+                                                                              : kSurLeTueur - 40) -
                m.hauteur;
       }
       return 20 - m.hauteur;
     }
     if (partenaireGagne) return 20 - m.hauteur;
-    if (code > etat.codeGagnant) return 60 - m.hauteur;
+    if (code > etat.codeGagnant) return kSurLeTueur - 40 - m.hauteur;
     return 20 - m.hauteur;
   }
 
@@ -423,14 +431,14 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
         const int surcoupe = mainGauche == 0 ? PlusHaute[Mains[gauche][Atout]] : 255;
         if (surcoupe != 255 && surcoupe > m.hauteur) return 40 - m.hauteur;
       }
-      return 70 - m.hauteur;
+      return kSurLeTueur - 30 - m.hauteur;
     }
     // Third hand: partner's card would be beaten or ruffed by fourth hand, so ruff it.
     if (PlaceDansPli == 3 && partenaireGagne && code > etat.codeGagnant) {
       const std::int32_t mainQuatrieme = Mains[gauche][entame];
       const bool battu = mainQuatrieme == 0 ? Mains[gauche][Atout] != 0
                                             : PlusHaute[mainQuatrieme] + 16 > etat.codeGagnant;
-      if (battu) return 50 - m.hauteur;
+      if (battu) return kSurLeTueur - 50 - m.hauteur;
     }
     return 5 - m.hauteur;
   }

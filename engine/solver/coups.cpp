@@ -24,7 +24,7 @@ constexpr int kBonusTueur = 200;
 constexpr int kSurLeTueur = kBonusTueur + 100;
 // A void opponent may answer a lead with any card of any other suit, a ruff included: it weighs
 // on the lead as much as several cards of the suit would.
-constexpr int kAlternativesVide = 30;
+constexpr int kAlternativesVide = 20;
 // A lead that cut off at this trick with the same cards played by each seat in each suit.
 constexpr int kBonusHistorique = 50;
 // A lead that settled a stored position of the same class goes before the killer.
@@ -227,8 +227,9 @@ SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
   return etat;
 }
 
-// Second hand following suit, in either strain: the remembered reply first; otherwise low,
-// unless the card is the top one still out and wins, or covers an honour led as cheaply as it can.
+// Second hand following suit, in either strain: the remembered reply first, then the cheapest
+// card that takes the trick for good; otherwise low, unless it covers an honour led as cheaply as
+// it can.
 int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const {
   const int s = m.couleur;
   const int t = NumeroPli;
@@ -254,7 +255,9 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
       if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kSurLeTueur - 40;
     }
   }
-  if (m.hauteur == haute && gagne) return 30;
+  // The top card still out, when it wins, comes after the cards up to the jack and ahead of the
+  // other high cards.
+  if (m.hauteur == haute && gagne) return 10;
   if (rangEntame >= 9 && m.hauteur > rangEntame &&
       (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
     return 25;
@@ -262,8 +265,8 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
   return 20 - m.hauteur;
 }
 
-// Towards partner's winners the long hand keeps its high cards and leads low; the short hand
-// leads its highest, so as not to block the suit.
+// Towards partner's winners the hand longer than partner leads low, keeping its high cards for
+// the later rounds.
 int SolveurDoubleMort::BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const {
   const bool plusLongue = Compte(Mains[p][s]) > Compte(Mains[PartnerSeat[p]][s]);
   if (!plusLongue) return 0;
@@ -280,7 +283,7 @@ int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const 
     const int n = Compte(Mains[o][couleur]);
     alternatives += n != 0 ? 4 * n : PlisRestants - NumeroPli + kAlternativesVide;
   }
-  return -alternatives * 16 / 5;
+  return -alternatives * 4;
 }
 
 int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const {

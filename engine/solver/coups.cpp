@@ -227,16 +227,13 @@ SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
   return etat;
 }
 
-// Second hand following suit, in either strain: the remembered reply first, then the cheapest
-// card that takes the trick for good; otherwise low, unless it covers an honour led as cheaply as
-// it can.
+// Second hand following suit, in either strain: the cheapest card that takes the trick for good
+// first, then the remembered reply; otherwise low, unless it covers an honour led as cheaply as it
+// can.
 int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const {
   const int s = m.couleur;
   const int t = NumeroPli;
   const int rangEntame = CartesJouees[Profondeur - 1] % 16;
-  if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-    return kSurLeTueur;
-  }
   // Second hand able to beat both the card led and everything third hand holds, with partner
   // unable to: winning now with the cheapest such card is usually the defence.
   const Seat troisieme = NextSeat[p];
@@ -254,6 +251,10 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
       const int moinsCher = PlusBasse[auDessus];
       if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kSurLeTueur - 40;
     }
+  }
+  // The reply remembered for these cards of the suit, before the killer but after a sure winner.
+  if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
+    return kSurLeTueur - 80;
   }
   // The top card still out, when it wins, comes after the cards up to the jack and ahead of the
   // other high cards.

@@ -16,11 +16,10 @@ int Compte(std::int32_t masque) {
 
 constexpr int kBonusTueur = 200;
 // The killer is the card that cut off last at this depth, in whatever position that was. Some
-// cards are far surer than that: the reply remembered for these very cards of the suit, and a
-// card that takes the trick for good (a winner no later hand can beat, the cheapest ruff of an
-// opponent's winner). Those weigh more than the killer can add to any other card, so that a
-// killer that lost the trick elsewhere does not go first: below it, the bench took four times
-// the nodes.
+// cards are far surer than that: a card that takes the trick for good (a winner no later hand can
+// beat, the cheapest ruff of an opponent's winner) and the reply remembered for these very cards
+// of the suit. Those weigh more than the killer adds to a small card, so that a killer that lost
+// the trick elsewhere does not go first: below it, the bench took four times the nodes.
 constexpr int kSurLeTueur = kBonusTueur + 100;
 // A void opponent may answer a lead with any card of any other suit, a ruff included: it weighs
 // on the lead as much as several cards of the suit would.

@@ -457,7 +457,10 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   }
   // A trump led could still win this trick; a plain card led cannot beat the side's trumps.
   const Encaissement atouts = couleur == Atout ? Encaissement{} : PlanAtoutsMaitres(joueur);
-  if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) return atouts.levees;
+  if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) {
+    rangs = atouts.rangs;
+    return atouts.levees;
+  }
   const ResultatCouleur entame = AnalyseApresEntame(entameur, couleur, limite, pli);
   if (entame.levees == 0) {
     rangs = atouts.rangs;

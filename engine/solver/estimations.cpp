@@ -241,9 +241,20 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     return;
   }
 
-  // One trick short of settling for the side of the next seat: is it sure of one trick?
+  // The side of the next seat takes a trick with each master trump of its hand holding most.
   const Seat suivant = NextSeat[entameur];
-  if (BesoinPourRegler(suivant, c.plisGagnes, t) != 1) return;
+  const int besoinSuivant = BesoinPourRegler(suivant, c.plisGagnes, t);
+  if (besoinSuivant > 1) {
+    int rang = kRangAucun;
+    if (AtoutsMaitres(suivant, rang) >= besoinSuivant) {
+      std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
+      rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
+      Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsAtouts);
+    }
+    return;
+  }
+  // One trick short of settling for that side: is it sure of one trick?
+  if (besoinSuivant != 1) return;
   std::array<std::int8_t, 5> rangsPerte = kAucunRang;
   if (UnPliDePlus(entameur, t, rangsPerte) > 0) {
     Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsPerte);

@@ -240,6 +240,15 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
     return;
   }
+  if (besoin == 1) {
+    int rang = kRangAucun;
+    if (CoupeChezPartenaire(entameur, rang)) {
+      std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
+      rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+      Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
+      return;
+    }
+  }
 
   // The side of the next seat takes a trick with each master trump of its hand holding most.
   const Seat suivant = NextSeat[entameur];
@@ -448,6 +457,37 @@ int SolveurDoubleMort::AtoutsMaitres(int joueur, int& rang) const {
   }
   if (autres != 0) rang = PlusBasse[maitres];
   return plis;
+}
+
+// Whether the leader can lead a suit that partner ruffs out of the opponents' reach: partner
+// has none of it and ruffs with his best trump, which a void opponent cannot beat. The rank
+// reported keys the trumps down to that one when a void opponent holds trumps that it must
+// stay above.
+bool SolveurDoubleMort::CoupeChezPartenaire(int entameur, int& rang) const {
+  rang = kRangAucun;
+  if (Atout == kSansAtout) return false;
+  const Seat partenaire = PartnerSeat[entameur];
+  const std::int32_t atoutsPartenaire = Mains[partenaire][Atout];
+  if (atoutsPartenaire == 0) return false;
+  const int haut = PlusHaute[atoutsPartenaire];
+  const Seat adversaires[2] = {NextSeat[entameur], PreviousSeat[entameur]};
+  for (Suit s = 1; s <= 4; ++s) {
+    if (s == Atout || Mains[entameur][s] == 0 || Mains[partenaire][s] != 0) continue;
+    bool sure = true;
+    bool surcoupeAExclure = false;
+    for (const Seat o : adversaires) {
+      if (Mains[o][s] != 0 || Mains[o][Atout] == 0) continue;
+      if (PlusHaute[Mains[o][Atout]] > haut) sure = false;
+      surcoupeAExclure = true;
+    }
+    if (!sure) continue;
+    if (!surcoupeAExclure) {
+      rang = kRangAucun;
+      return true;
+    }
+    rang = haut;
+  }
+  return rang != kRangAucun;
 }
 
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
@@ -665,6 +705,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
   Estimations e;
   e.rangsLevees = kAucunRang;
   e.rangsPerte = kAucunRang;
+  e.rangsCoupe = kAucunRang;
   Atout = Requete.AtoutSolveur % 5;
   EntameurRacine = Requete.EntameurPli;
   for (Seat p = 1; p <= 4; ++p) {
@@ -685,6 +726,9 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     e.levees =
         std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees, kBesoinMax), PlisRestants);
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
+    int rang = kRangAucun;
+    e.coupe = CoupeChezPartenaire(EntameurRacine, rang);
+    if (e.coupe) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
   } else {
     NumeroPli = 1;
     Mains[EntameurRacine][entame] &= ~static_cast<std::int32_t>(Bit32[rangEntame]);

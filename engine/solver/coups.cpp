@@ -26,8 +26,9 @@ constexpr int kSurLeTueur = kBonusTueur + 100;
 constexpr int kAlternativesVide = 20;
 // A lead that cut off at this trick with the same cards played by each seat in each suit.
 constexpr int kBonusHistorique = 50;
-// A lead that settled a stored position of the same class goes before the killer.
-constexpr int kBonusIndice = 300;
+// A lead that settled a stored position of the same class, for another target: after the
+// killer, which cut off here for this target, and ahead of every other lead.
+constexpr int kBonusIndice = 150;
 // A move whose outcome the position trees already know goes first when it wins, last when not.
 constexpr int kBonusFeuille = 1000;
 

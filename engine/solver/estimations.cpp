@@ -240,14 +240,11 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
     return;
   }
-  if (besoin == 1) {
-    int rang = kRangAucun;
-    if (CoupeChezPartenaire(entameur, rang)) {
-      std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
-      rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
-      Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
-      return;
-    }
+  if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin) {
+    std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
+    rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
+    return;
   }
 
   // The side of the next seat takes a trick with each master trump of its hand holding most.
@@ -459,35 +456,49 @@ int SolveurDoubleMort::AtoutsMaitres(int joueur, int& rang) const {
   return plis;
 }
 
-// Whether the leader can lead a suit that partner ruffs out of the opponents' reach: partner
-// has none of it and ruffs with his best trump, which a void opponent cannot beat. The rank
-// reported keys the trumps down to that one when a void opponent holds trumps that it must
-// stay above.
-bool SolveurDoubleMort::CoupeChezPartenaire(int entameur, int& rang) const {
+// A suit the leader holds and partner can ruff out of the opponents' reach: partner has none
+// of it and ruffs with his cheapest trump above those of a void opponent. That trick comes on
+// top of the tricks of the master trumps of either hand, bar the one partner ruffs with. The
+// rank reported keys the trumps down to the ruffing trump when a void opponent holds trumps,
+// and down to the masters counted when the opponents hold any.
+int SolveurDoubleMort::CoupeChezPartenaire(int entameur, int& rang) const {
   rang = kRangAucun;
-  if (Atout == kSansAtout) return false;
+  if (Atout == kSansAtout) return 0;
   const Seat partenaire = PartnerSeat[entameur];
   const std::int32_t atoutsPartenaire = Mains[partenaire][Atout];
-  if (atoutsPartenaire == 0) return false;
-  const int haut = PlusHaute[atoutsPartenaire];
+  if (atoutsPartenaire == 0) return 0;
   const Seat adversaires[2] = {NextSeat[entameur], PreviousSeat[entameur]};
+  const std::int32_t atoutsAdverses = Mains[adversaires[0]][Atout] | Mains[adversaires[1]][Atout];
+  const std::int32_t maitres =
+      atoutsAdverses == 0 ? kSuitFull
+                          : static_cast<std::int32_t>(MasqueDepuis[PlusHaute[atoutsAdverses] + 1]);
+  const std::int32_t maitresEntameur = Mains[entameur][Atout] & maitres;
+  int meilleur = 0;
   for (Suit s = 1; s <= 4; ++s) {
     if (s == Atout || Mains[entameur][s] == 0 || Mains[partenaire][s] != 0) continue;
-    bool sure = true;
-    bool surcoupeAExclure = false;
+    int surcoupe = -1;
     for (const Seat o : adversaires) {
-      if (Mains[o][s] != 0 || Mains[o][Atout] == 0) continue;
-      if (PlusHaute[Mains[o][Atout]] > haut) sure = false;
-      surcoupeAExclure = true;
+      if (Mains[o][s] == 0 && Mains[o][Atout] != 0) {
+        surcoupe = std::max<int>(surcoupe, PlusHaute[Mains[o][Atout]]);
+      }
     }
-    if (!sure) continue;
-    if (!surcoupeAExclure) {
-      rang = kRangAucun;
-      return true;
+    const std::int32_t assez =
+        atoutsPartenaire & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
+    if (assez == 0) continue;
+    const int coupe = PlusBasse[assez];
+    const std::int32_t maitresPartenaire =
+        atoutsPartenaire & maitres & ~static_cast<std::int32_t>(Bit32[coupe]);
+    const std::int32_t comptes =
+        Compte(maitresEntameur) >= Compte(maitresPartenaire) ? maitresEntameur : maitresPartenaire;
+    const int plis = 1 + Compte(comptes);
+    int r = surcoupe >= 0 ? coupe : kRangAucun;
+    if (comptes != 0 && atoutsAdverses != 0) r = std::min<int>(r, PlusBasse[comptes]);
+    if (plis > meilleur || (plis == meilleur && r > rang)) {
+      meilleur = plis;
+      rang = r;
     }
-    rang = haut;
   }
-  return rang != kRangAucun;
+  return meilleur;
 }
 
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
@@ -728,7 +739,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
     int rang = kRangAucun;
     e.coupe = CoupeChezPartenaire(EntameurRacine, rang);
-    if (e.coupe) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+    if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
   } else {
     NumeroPli = 1;
     Mains[EntameurRacine][entame] &= ~static_cast<std::int32_t>(Bit32[rangEntame]);

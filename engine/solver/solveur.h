@@ -90,7 +90,7 @@ class SolveurDoubleMort {
     std::array<std::int8_t, 5> rangsLevees{};
     int perte = 0;
     std::array<std::int8_t, 5> rangsPerte{};
-    bool coupe = false;  // the leader's side is sure of a ruff in partner's hand
+    int coupe = 0;  // tricks of a ruff in partner's hand and of master trumps
     std::array<std::int8_t, 5> rangsCoupe{};
   };
   Estimations EstimerPosition();
@@ -249,7 +249,7 @@ class SolveurDoubleMort {
                                const std::array<int, 5>& limites, int departs, int exclue,
                                int toursExclue, int besoin);
   int AtoutsMaitres(int joueur, int& rang) const;
-  bool CoupeChezPartenaire(int entameur, int& rang) const;
+  int CoupeChezPartenaire(int entameur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;

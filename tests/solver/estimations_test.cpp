@@ -172,8 +172,8 @@ Tdonne Relaid(const Tdonne& p, const std::array<std::int8_t, 5>& rangs, std::mt1
 }
 
 // What every estimate promises: at the start of a trick, the leader's side takes at least the
-// quick tricks, and a trick when it is sure of a ruff, and the other side at least the
-// losing-trick count; after a lead, the side of the seat to play takes at least the estimate.
+// quick tricks and the tricks of a sure ruff with its master trumps, and the other side at least
+// the losing-trick count; after a lead, the side of the seat to play takes at least the estimate.
 void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64& rng) {
   SCOPED_TRACE(DescribePosition(p));
   const SolveurDoubleMort::Estimations e = Estimate(solveur, p);
@@ -183,9 +183,7 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   EXPECT_LE(e.levees, truth);
   if (atStart) {
     EXPECT_LE(e.perte, remaining - truth);
-    if (e.coupe) {
-      EXPECT_GE(truth, 1);
-    }
+    EXPECT_LE(e.coupe, truth);
   }
 
   // The same bounds in positions that differ only below the ranks reported.
@@ -200,10 +198,10 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       SCOPED_TRACE("relaid below the losing-trick ranks: " + DescribePosition(q));
       EXPECT_LE(e.perte, remaining - Truth(q));
     }
-    if (atStart && e.coupe) {
+    if (atStart && e.coupe > 0) {
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);
       SCOPED_TRACE("relaid below the ruff's ranks: " + DescribePosition(q));
-      EXPECT_GE(Truth(q), 1);
+      EXPECT_LE(e.coupe, Truth(q));
     }
   }
 }
@@ -320,9 +318,7 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     EXPECT_LE(e.levees, truth);
     if (p.PliCouleur[1] == 0) {
       EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
-      if (e.coupe) {
-        EXPECT_GE(truth, 1);
-      }
+      EXPECT_LE(e.coupe, truth);
     }
     if (HasFailure()) return;
   }

@@ -273,6 +273,17 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const int t = NumeroPli;
   RangEntame = c.hauteurCarte;
 
+  if (int rang = kRangAucun; Atout != kSansAtout && s != Atout) {
+    const Seat joueur = NextSeat[entameur];
+    if (CoupeApresEntame(entameur, s, rang) >=
+        BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1)) {
+      std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
+      rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+      Regler(c, SameSide(joueur, EntameurRacine) ? 1 : 0, rangsCoupe);
+      return;
+    }
+  }
+
   // Only when an opponent of the leader holds the best card of the suit led.
   const std::int32_t horsEntameur = Restantes[s][t - 1] & ~Mains[entameur][s];
   if (horsEntameur == 0) return;
@@ -465,34 +476,73 @@ int SolveurDoubleMort::CoupeChezPartenaire(int entameur, int& rang) const {
   rang = kRangAucun;
   if (Atout == kSansAtout) return 0;
   const Seat partenaire = PartnerSeat[entameur];
-  const std::int32_t atoutsPartenaire = Mains[partenaire][Atout];
-  if (atoutsPartenaire == 0) return 0;
-  const Seat adversaires[2] = {NextSeat[entameur], PreviousSeat[entameur]};
-  const std::int32_t atoutsAdverses = Mains[adversaires[0]][Atout] | Mains[adversaires[1]][Atout];
-  const std::int32_t maitres =
-      atoutsAdverses == 0 ? kSuitFull
-                          : static_cast<std::int32_t>(MasqueDepuis[PlusHaute[atoutsAdverses] + 1]);
-  const std::int32_t maitresEntameur = Mains[entameur][Atout] & maitres;
+  if (Mains[partenaire][Atout] == 0) return 0;
   int meilleur = 0;
   for (Suit s = 1; s <= 4; ++s) {
     if (s == Atout || Mains[entameur][s] == 0 || Mains[partenaire][s] != 0) continue;
     int surcoupe = -1;
-    for (const Seat o : adversaires) {
+    for (const Seat o : {NextSeat[entameur], PreviousSeat[entameur]}) {
       if (Mains[o][s] == 0 && Mains[o][Atout] != 0) {
         surcoupe = std::max<int>(surcoupe, PlusHaute[Mains[o][Atout]]);
       }
     }
-    const std::int32_t assez =
-        atoutsPartenaire & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
-    if (assez == 0) continue;
-    const int coupe = PlusBasse[assez];
-    const std::int32_t maitresPartenaire =
-        atoutsPartenaire & maitres & ~static_cast<std::int32_t>(Bit32[coupe]);
-    const std::int32_t comptes =
-        Compte(maitresEntameur) >= Compte(maitresPartenaire) ? maitresEntameur : maitresPartenaire;
-    const int plis = 1 + Compte(comptes);
-    int r = surcoupe >= 0 ? coupe : kRangAucun;
-    if (comptes != 0 && atoutsAdverses != 0) r = std::min<int>(r, PlusBasse[comptes]);
+    int r = kRangAucun;
+    const int plis = CoupePuisAtoutsMaitres(entameur, partenaire, s, surcoupe, r);
+    if (plis > meilleur || (plis == meilleur && r > rang)) {
+      meilleur = plis;
+      rang = r;
+    }
+  }
+  return meilleur;
+}
+
+// The tricks of the side of `joueur` made of one ruff, out of the other side's reach, and of the
+// master trumps of one of its hands bar the ruffing trump: `coupeur` ruffs with its cheapest
+// trump above `surcoupe` (-1 when no one can overruff). The rank reported keys the trumps down
+// to the ruffing trump when someone could overruff, and down to the masters counted when the
+// other side holds trumps.
+int SolveurDoubleMort::CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe,
+                                              int& rang) const {
+  const std::int32_t assez =
+      Mains[coupeur][Atout] & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
+  if (assez == 0) return 0;
+  const int coupe = PlusBasse[assez];
+  const std::int32_t adverses = Mains[NextSeat[joueur]][Atout] | Mains[PreviousSeat[joueur]][Atout];
+  const std::int32_t maitres =
+      adverses == 0 ? kSuitFull : static_cast<std::int32_t>(MasqueDepuis[PlusHaute[adverses] + 1]);
+  const auto autre = static_cast<Seat>(coupeur == joueur ? PartnerSeat[joueur] : joueur);
+  const std::int32_t maitresCoupeur =
+      Mains[coupeur][Atout] & maitres & ~static_cast<std::int32_t>(Bit32[coupe]);
+  std::int32_t maitresAutre = Mains[autre][Atout] & maitres;
+  // The other hand plays to this trick too: void in the suit and holding nothing but the
+  // masters counted, it spends one of them here.
+  if (Mains[autre][couleur] == 0 && maitresAutre != 0) {
+    int cartes = 0;
+    for (Suit s = 1; s <= 4; ++s) cartes += Compte(Mains[autre][s]);
+    if (cartes == Compte(maitresAutre)) maitresAutre &= maitresAutre - 1;
+  }
+  const std::int32_t comptes =
+      Compte(maitresCoupeur) >= Compte(maitresAutre) ? maitresCoupeur : maitresAutre;
+  rang = surcoupe >= 0 ? coupe : kRangAucun;
+  if (comptes != 0 && adverses != 0) rang = std::min<int>(rang, PlusBasse[comptes]);
+  return 1 + Compte(comptes);
+}
+
+// `entameur` has led a plain suit: second hand, or fourth hand, void in it, ruffs above what
+// third hand could ruff with. That trick and the master trumps of one hand go to the side of
+// second hand.
+int SolveurDoubleMort::CoupeApresEntame(int entameur, int couleur, int& rang) const {
+  rang = kRangAucun;
+  const Seat joueur = NextSeat[entameur];
+  const Seat troisieme = PartnerSeat[entameur];
+  const int surcoupe = Mains[troisieme][couleur] == 0 && Mains[troisieme][Atout] != 0
+                           ? PlusHaute[Mains[troisieme][Atout]]
+                           : -1;
+  int meilleur = 0;
+  for (const Seat coupeur : {joueur, PartnerSeat[joueur]}) {
+    if (Mains[coupeur][couleur] != 0 || Mains[coupeur][Atout] == 0) continue;
+    int r = kRangAucun;
+    const int plis = CoupePuisAtoutsMaitres(joueur, coupeur, couleur, surcoupe, r);
     if (plis > meilleur || (plis == meilleur && r > rang)) {
       meilleur = plis;
       rang = r;
@@ -749,6 +799,11 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     RangEntame = rangEntame;
     e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees, kBesoinMax),
                         PlisRestants);
+    if (Atout != kSansAtout && entame != Atout) {
+      int rang = kRangAucun;
+      e.coupe = CoupeApresEntame(EntameurRacine, entame, rang);
+      if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+    }
   }
   GererTablesFin();
   return e;

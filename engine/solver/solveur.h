@@ -250,6 +250,8 @@ class SolveurDoubleMort {
                                int toursExclue, int besoin);
   int AtoutsMaitres(int joueur, int& rang) const;
   int CoupeChezPartenaire(int entameur, int& rang) const;
+  int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
+  int CoupeApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;

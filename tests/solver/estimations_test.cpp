@@ -172,8 +172,9 @@ Tdonne Relaid(const Tdonne& p, const std::array<std::int8_t, 5>& rangs, std::mt1
 }
 
 // What every estimate promises: at the start of a trick, the leader's side takes at least the
-// quick tricks and the tricks of a sure ruff with its master trumps, and the other side at least
-// the losing-trick count; after a lead, the side of the seat to play takes at least the estimate.
+// quick tricks and the other side at least the losing-trick count; after a lead, the side of the
+// seat to play takes at least the estimate; and the side to play at least a sure ruff with the
+// master trumps that come on top of it.
 void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64& rng) {
   SCOPED_TRACE(DescribePosition(p));
   const SolveurDoubleMort::Estimations e = Estimate(solveur, p);
@@ -181,9 +182,9 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   const bool atStart = p.PliCouleur[1] == 0;
   const int truth = Truth(p);
   EXPECT_LE(e.levees, truth);
+  EXPECT_LE(e.coupe, truth);
   if (atStart) {
     EXPECT_LE(e.perte, remaining - truth);
-    EXPECT_LE(e.coupe, truth);
   }
 
   // The same bounds in positions that differ only below the ranks reported.
@@ -198,7 +199,7 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       SCOPED_TRACE("relaid below the losing-trick ranks: " + DescribePosition(q));
       EXPECT_LE(e.perte, remaining - Truth(q));
     }
-    if (atStart && e.coupe > 0) {
+    if (e.coupe > 0) {
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);
       SCOPED_TRACE("relaid below the ruff's ranks: " + DescribePosition(q));
       EXPECT_LE(e.coupe, Truth(q));
@@ -316,9 +317,9 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
     const int truth = BruteForceSolve(p).tricks;
     EXPECT_LE(e.levees, truth);
+    EXPECT_LE(e.coupe, truth);
     if (p.PliCouleur[1] == 0) {
       EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
-      EXPECT_LE(e.coupe, truth);
     }
     if (HasFailure()) return;
   }

@@ -99,6 +99,14 @@ int Compte(std::int32_t masque) {
   return CardCountTable[masque & kSuitFull];
 }
 
+// Between two ruffs, the one that takes more tricks, then the one keying fewer trumps.
+void GarderMeilleureCoupe(int plis, int r, int& meilleur, int& rang) {
+  if (plis > meilleur || (plis == meilleur && r > rang)) {
+    meilleur = plis;
+    rang = r;
+  }
+}
+
 // The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
 // on lead: each suit is cashed by the hand on lead, and its endings say which hand may cash the
 // next one. In a trump contract the trump suit once cashed changes what the other suits are
@@ -488,10 +496,7 @@ int SolveurDoubleMort::CoupeChezPartenaire(int entameur, int& rang) const {
     }
     int r = kRangAucun;
     const int plis = CoupePuisAtoutsMaitres(entameur, partenaire, s, surcoupe, r);
-    if (plis > meilleur || (plis == meilleur && r > rang)) {
-      meilleur = plis;
-      rang = r;
-    }
+    GarderMeilleureCoupe(plis, r, meilleur, rang);
   }
   return meilleur;
 }
@@ -543,10 +548,7 @@ int SolveurDoubleMort::CoupeApresEntame(int entameur, int couleur, int& rang) co
     if (Mains[coupeur][couleur] != 0 || Mains[coupeur][Atout] == 0) continue;
     int r = kRangAucun;
     const int plis = CoupePuisAtoutsMaitres(joueur, coupeur, couleur, surcoupe, r);
-    if (plis > meilleur || (plis == meilleur && r > rang)) {
-      meilleur = plis;
-      rang = r;
-    }
+    GarderMeilleureCoupe(plis, r, meilleur, rang);
   }
   return meilleur;
 }

@@ -375,8 +375,8 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
       }
     } else {
       // An opponent's ruff usually costs the trick and a trump of ours with it: such leads
-      // rarely cut off, so they go well behind the others.
-      if (adversesCoupent) w -= 80;
+      // rarely cut off, so they go behind the others.
+      if (adversesCoupent) w -= 40;
       // Partner ruffs, unless fourth hand, void too, overruffs.
       if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0 &&
           !(Mains[droite][s] == 0 && PlusHaute[Mains[droite][Atout]] != 255 &&

@@ -11,7 +11,8 @@
 #
 # Environment: BUILD_DIR (default build), TIMEOUT (seconds allowed to each karvelto-cli run;
 # none by default), CARDS (cards a hand, 13 by default; fewer gives end positions, for quick
-# runs). Build first with `make build`.
+# runs), CPU (the processor every run is pinned to; by default the first one this script may
+# use). Build first with `make build`.
 set -euo pipefail
 
 n=${1:-20}
@@ -38,6 +39,15 @@ cards=${CARDS:-13}
 limit=()
 if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi
 
+# The processors of one machine need not run at one speed (those of a virtual machine can differ
+# by half, and which is faster changes): every run goes to the same one, so that the ratios
+# compare the programs rather than the processors they landed on.
+pin=()
+if command -v taskset >/dev/null; then
+  cpu=${CPU:-$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')}
+  pin=(taskset -c "$cpu")
+fi
+
 # run NAME COMMAND...: standard output in NAME.out, the per-line times in NAME.err, the
 # process's measurements in NAME.time. A run that fails is reported and leaves NAME.failed.
 run() {
@@ -45,7 +55,8 @@ run() {
   shift
   local start end
   start=$(date +%s%N)
-  if ! /usr/bin/time -v -o "$work/$name.time" "$@" >"$work/$name.out" 2>"$work/$name.err"; then
+  if ! /usr/bin/time -v -o "$work/$name.time" "${pin[@]}" "$@" >"$work/$name.out" \
+    2>"$work/$name.err"; then
     echo "  $name: the run failed or was cut short (see TIMEOUT)" >&2
     touch "$work/$name.failed"
   fi
@@ -100,7 +111,7 @@ compare() {
   echo "  $(agree "$ours" "$theirs")"
 }
 
-echo "$n random deals of $cards cards a hand, seed $seed, one thread each"
+echo "$n random deals of $cards cards a hand, seed $seed, one thread each${pin:+, all on processor $cpu}"
 run karvelto-table "${limit[@]}" "$cli" table --json --time "$work/deals.txt"
 run reference-table "$reference" table "$work/deals.txt"
 run karvelto-lead "${limit[@]}" "$cli" solve --time "$work/leads.txt"

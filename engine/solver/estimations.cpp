@@ -99,6 +99,14 @@ int Compte(std::int32_t masque) {
   return CardCountTable[masque & kSuitFull];
 }
 
+// The tricks of the master trumps of the hand holding more of them (`a` and `b`: each hand's
+// masters). While the opponents hold trumps, the rank comes down to the lowest of those counted.
+int PlisDesMaitres(std::int32_t a, std::int32_t b, bool adversesOntAtouts, int& rang) {
+  const std::int32_t comptes = Compte(a) >= Compte(b) ? a : b;
+  if (comptes != 0 && adversesOntAtouts) rang = std::min<int>(rang, PlusBasse[comptes]);
+  return Compte(comptes);
+}
+
 // Between two ruffs, the one that takes more tricks, then the one keying fewer trumps.
 void GarderMeilleureCoupe(int plis, int r, int& meilleur, int& rang) {
   if (plis > meilleur || (plis == meilleur && r > rang)) {
@@ -248,7 +256,8 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
     return;
   }
-  if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin) {
+  if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
+                             (besoin > 1 && CoupesCroisees(entameur, rang) >= besoin)) {
     std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
     rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
@@ -526,11 +535,76 @@ int SolveurDoubleMort::CoupePuisAtoutsMaitres(int joueur, int coupeur, int coule
     for (Suit s = 1; s <= 4; ++s) cartes += Compte(Mains[autre][s]);
     if (cartes == Compte(maitresAutre)) maitresAutre &= maitresAutre - 1;
   }
-  const std::int32_t comptes =
-      Compte(maitresCoupeur) >= Compte(maitresAutre) ? maitresCoupeur : maitresAutre;
   rang = surcoupe >= 0 ? coupe : kRangAucun;
-  if (comptes != 0 && adverses != 0) rang = std::min<int>(rang, PlusBasse[comptes]);
-  return 1 + Compte(comptes);
+  return 1 + PlisDesMaitres(maitresCoupeur, maitresAutre, adverses != 0, rang);
+}
+
+// The leader leads a suit partner is void in and partner ruffs, partner leads back a suit the
+// leader is void in and the leader ruffs, and so on, each ruff above every trump of an opponent
+// who may be void in the suit by then: the tricks of the longest such crossruff over the pairs
+// of suits. The opponents keep their best trumps throughout and shed the other suit of the pair
+// whenever they cannot follow, so that they run out of each suit as early as they can. The master
+// trumps one hand has left then add their tricks. The rank reported keys the trumps down to the
+// lowest that ruffed under a threat of overruff, and down to the masters counted when the
+// opponents hold trumps.
+int SolveurDoubleMort::CoupesCroisees(int entameur, int& rang) const {
+  rang = kRangAucun;
+  if (Atout == kSansAtout) return 0;
+  const std::array<Seat, 2> camp{static_cast<Seat>(entameur), PartnerSeat[entameur]};
+  const std::array<Seat, 2> adverses{NextSeat[entameur], PreviousSeat[entameur]};
+  if (Mains[camp[0]][Atout] == 0 || Mains[camp[1]][Atout] == 0) return 0;
+  std::array<int, 2> hauteAdverse{};
+  for (int k = 0; k < 2; ++k) {
+    const std::int32_t atouts = Mains[adverses[k]][Atout];
+    hauteAdverse[k] = atouts == 0 ? -1 : PlusHaute[atouts];
+  }
+  int meilleur = 0;
+  for (Suit s0 = 1; s0 <= 4; ++s0) {
+    // couleurs[h]: the suit hand h leads and the other hand ruffs.
+    if (s0 == Atout || Mains[camp[0]][s0] == 0 || Mains[camp[1]][s0] != 0) continue;
+    for (Suit s1 = 1; s1 <= 4; ++s1) {
+      if (s1 == Atout || s1 == s0 || Mains[camp[1]][s1] == 0 || Mains[camp[0]][s1] != 0) continue;
+      const std::array<Suit, 2> couleurs{s0, s1};
+      std::array<std::int32_t, 2> atouts{Mains[camp[0]][Atout], Mains[camp[1]][Atout]};
+      std::array<int, 2> menees{Compte(Mains[camp[0]][s0]), Compte(Mains[camp[1]][s1])};
+      // [opponent][h]: the cards of couleurs[h] the opponent may still hold, at the fewest.
+      std::array<std::array<int, 2>, 2> restent{};
+      for (int k = 0; k < 2; ++k) {
+        for (int h = 0; h < 2; ++h) restent[k][h] = Compte(Mains[adverses[k]][couleurs[h]]);
+      }
+      int plis = 0;
+      int r = kRangAucun;
+      for (int h = 0;; h = 1 - h) {
+        if (menees[h] == 0) break;
+        int surcoupe = -1;
+        for (int k = 0; k < 2; ++k) {
+          if (restent[k][h] == 0) {
+            surcoupe = std::max(surcoupe, hauteAdverse[k]);
+            restent[k][1 - h] = std::max(0, restent[k][1 - h] - 1);
+          } else {
+            --restent[k][h];
+          }
+        }
+        const std::int32_t assez =
+            atouts[1 - h] & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
+        if (assez == 0) break;
+        const int coupe = PlusBasse[assez];
+        atouts[1 - h] &= ~static_cast<std::int32_t>(Bit32[coupe]);
+        --menees[h];
+        ++plis;
+        if (surcoupe >= 0) r = std::min(r, coupe);
+      }
+      // The master trumps left in one hand win tricks of their own afterwards.
+      if (plis > 0) {
+        const std::int32_t maitres =
+            static_cast<std::int32_t>(MasqueDepuis[std::max(hauteAdverse[0], hauteAdverse[1]) + 1]);
+        plis += PlisDesMaitres(atouts[0] & maitres, atouts[1] & maitres,
+                               hauteAdverse[0] >= 0 || hauteAdverse[1] >= 0, r);
+      }
+      GarderMeilleureCoupe(plis, r, meilleur, rang);
+    }
+  }
+  return meilleur;
 }
 
 // `entameur` has led a plain suit: second hand, or fourth hand, void in it, ruffs above what
@@ -769,6 +843,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
   e.rangsLevees = kAucunRang;
   e.rangsPerte = kAucunRang;
   e.rangsCoupe = kAucunRang;
+  e.rangsCroisees = kAucunRang;
   Atout = Requete.AtoutSolveur % 5;
   EntameurRacine = Requete.EntameurPli;
   for (Seat p = 1; p <= 4; ++p) {
@@ -792,6 +867,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     int rang = kRangAucun;
     e.coupe = CoupeChezPartenaire(EntameurRacine, rang);
     if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+    e.croisees = CoupesCroisees(EntameurRacine, rang);
+    if (e.croisees > 0) e.rangsCroisees[Atout] = static_cast<std::int8_t>(rang);
   } else {
     NumeroPli = 1;
     Mains[EntameurRacine][entame] &= ~static_cast<std::int32_t>(Bit32[rangEntame]);

@@ -92,6 +92,8 @@ class SolveurDoubleMort {
     std::array<std::int8_t, 5> rangsPerte{};
     int coupe = 0;  // tricks of a ruff in partner's hand and of master trumps
     std::array<std::int8_t, 5> rangsCoupe{};
+    int croisees = 0;  // tricks of a crossruff (start of a trick only)
+    std::array<std::int8_t, 5> rangsCroisees{};
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -252,6 +254,7 @@ class SolveurDoubleMort {
   int CoupeChezPartenaire(int entameur, int& rang) const;
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
   int CoupeApresEntame(int entameur, int couleur, int& rang) const;
+  int CoupesCroisees(int entameur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;

@@ -183,6 +183,7 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   const int truth = Truth(p);
   EXPECT_LE(e.levees, truth);
   EXPECT_LE(e.coupe, truth);
+  EXPECT_LE(e.croisees, truth);
   if (atStart) {
     EXPECT_LE(e.perte, remaining - truth);
   }
@@ -203,6 +204,11 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);
       SCOPED_TRACE("relaid below the ruff's ranks: " + DescribePosition(q));
       EXPECT_LE(e.coupe, Truth(q));
+    }
+    if (e.croisees > 0) {
+      const Tdonne q = Relaid(p, e.rangsCroisees, rng);
+      SCOPED_TRACE("relaid below the crossruff's ranks: " + DescribePosition(q));
+      EXPECT_LE(e.croisees, Truth(q));
     }
   }
 }
@@ -318,6 +324,7 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     const int truth = BruteForceSolve(p).tricks;
     EXPECT_LE(e.levees, truth);
     EXPECT_LE(e.coupe, truth);
+    EXPECT_LE(e.croisees, truth);
     if (p.PliCouleur[1] == 0) {
       EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
     }

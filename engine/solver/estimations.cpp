@@ -115,6 +115,45 @@ void GarderMeilleureCoupe(int plis, int r, int& meilleur, int& rang) {
   }
 }
 
+// The tricks of a crossruff whose hand h (0 or 1) leads its suit `menees[h]` more times for the
+// other hand to ruff, hand `premier` first, each ruff with the cheapest trump of `atouts` above
+// those of an opponent void in the suit by then (`restent[k][h]`: the cards of hand h's suit
+// opponent k may still hold, at the fewest; `hauteAdverse[k]` its best trump, -1 when none).
+// The opponents shed the other suit whenever they cannot follow. The master trumps one hand has
+// left then add their tricks. `rang` comes down to the lowest trump that ruffed under a threat
+// of overruff, and to the masters counted while the opponents hold trumps.
+int CroiserCoupes(std::array<std::int32_t, 2> atouts, std::array<int, 2> menees,
+                  std::array<std::array<int, 2>, 2> restent, const std::array<int, 2>& hauteAdverse,
+                  int premier, int& rang) {
+  int plis = 0;
+  for (int h = premier; menees[h] > 0; h = 1 - h) {
+    int surcoupe = -1;
+    for (int k = 0; k < 2; ++k) {
+      if (restent[k][h] == 0) {
+        surcoupe = std::max(surcoupe, hauteAdverse[k]);
+        restent[k][1 - h] = std::max(0, restent[k][1 - h] - 1);
+      } else {
+        --restent[k][h];
+      }
+    }
+    const std::int32_t assez =
+        atouts[1 - h] & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
+    if (assez == 0) break;
+    const int coupe = PlusBasse[assez];
+    atouts[1 - h] &= ~static_cast<std::int32_t>(Bit32[coupe]);
+    --menees[h];
+    ++plis;
+    if (surcoupe >= 0) rang = std::min(rang, coupe);
+  }
+  if (plis > 0) {
+    const std::int32_t maitres =
+        static_cast<std::int32_t>(MasqueDepuis[std::max(hauteAdverse[0], hauteAdverse[1]) + 1]);
+    plis += PlisDesMaitres(atouts[0] & maitres, atouts[1] & maitres,
+                           hauteAdverse[0] >= 0 || hauteAdverse[1] >= 0, rang);
+  }
+  return plis;
+}
+
 // The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
 // on lead: each suit is cashed by the hand on lead, and its endings say which hand may cash the
 // next one. In a trump contract the trump suit once cashed changes what the other suits are
@@ -292,8 +331,9 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
 
   if (int rang = kRangAucun; Atout != kSansAtout && s != Atout) {
     const Seat joueur = NextSeat[entameur];
-    if (CoupeApresEntame(entameur, s, rang) >=
-        BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1)) {
+    const int besoin = BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1);
+    if (CoupeApresEntame(entameur, s, rang) >= besoin ||
+        (besoin > 1 && CoupesCroiseesApresEntame(entameur, s, rang) >= besoin)) {
       std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
       rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(joueur, EntameurRacine) ? 1 : 0, rangsCoupe);
@@ -572,36 +612,78 @@ int SolveurDoubleMort::CoupesCroisees(int entameur, int& rang) const {
       for (int k = 0; k < 2; ++k) {
         for (int h = 0; h < 2; ++h) restent[k][h] = Compte(Mains[adverses[k]][couleurs[h]]);
       }
-      int plis = 0;
       int r = kRangAucun;
-      for (int h = 0;; h = 1 - h) {
-        if (menees[h] == 0) break;
-        int surcoupe = -1;
-        for (int k = 0; k < 2; ++k) {
-          if (restent[k][h] == 0) {
-            surcoupe = std::max(surcoupe, hauteAdverse[k]);
-            restent[k][1 - h] = std::max(0, restent[k][1 - h] - 1);
-          } else {
-            --restent[k][h];
+      const int plis = CroiserCoupes(atouts, menees, restent, hauteAdverse, 0, r);
+      GarderMeilleureCoupe(plis, r, meilleur, rang);
+    }
+  }
+  return meilleur;
+}
+
+// `entameur` has led a plain suit: a hand of the side of second hand, void in it, ruffs above
+// what third hand could ruff with, and goes on with a crossruff as in `CoupesCroisees`. On this
+// trick third hand, when void, may shed a card of either suit of the crossruff, and the ruffer's
+// partner follows suit, or throws a card the crossruff does not need, or else a card of the suit
+// it leads, or else its lowest trump.
+int SolveurDoubleMort::CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const {
+  rang = kRangAucun;
+  if (Atout == kSansAtout || couleur == Atout) return 0;
+  const Seat troisieme = PartnerSeat[entameur];
+  const std::array<Seat, 2> adverses{static_cast<Seat>(entameur), troisieme};
+  std::array<int, 2> hauteAdverse{};
+  for (int k = 0; k < 2; ++k) {
+    const std::int32_t atouts = Mains[adverses[k]][Atout];
+    hauteAdverse[k] = atouts == 0 ? -1 : PlusHaute[atouts];
+  }
+  const bool troisiemeFournit = Mains[troisieme][couleur] != 0;
+  const int surcoupe = !troisiemeFournit ? hauteAdverse[1] : -1;
+  int meilleur = 0;
+  for (const Seat coupeur : {NextSeat[entameur], PreviousSeat[entameur]}) {
+    if (Mains[coupeur][couleur] != 0) continue;
+    const std::int32_t assez =
+        Mains[coupeur][Atout] & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
+    if (assez == 0) continue;
+    const int coupe = PlusBasse[assez];
+    const Seat partenaire = PartnerSeat[coupeur];
+    for (Suit s0 = 1; s0 <= 4; ++s0) {
+      if (s0 == Atout || Mains[coupeur][s0] == 0 || Mains[partenaire][s0] != 0) continue;
+      for (Suit s1 = 1; s1 <= 4; ++s1) {
+        if (s1 == Atout || s1 == s0 || Mains[partenaire][s1] == 0 || Mains[coupeur][s1] != 0) {
+          continue;
+        }
+        const std::array<Suit, 2> couleurs{s0, s1};
+        std::array<std::int32_t, 2> atouts{
+            Mains[coupeur][Atout] & ~static_cast<std::int32_t>(Bit32[coupe]),
+            Mains[partenaire][Atout]};
+        std::array<int, 2> menees{Compte(Mains[coupeur][s0]), Compte(Mains[partenaire][s1])};
+        if (Mains[partenaire][couleur] != 0) {
+          if (couleur == s1) --menees[1];
+        } else {
+          bool libre = false;
+          for (Suit x = 1; x <= 4; ++x) {
+            if (x != Atout && x != s1 && Mains[partenaire][x] != 0) libre = true;
+          }
+          if (!libre && menees[1] > 0) {
+            --menees[1];
+          } else if (!libre) {
+            atouts[1] &= ~static_cast<std::int32_t>(Bit32[PlusBasse[atouts[1]]]);
           }
         }
-        const std::int32_t assez =
-            atouts[1 - h] & static_cast<std::int32_t>(MasqueDepuis[surcoupe + 1]);
-        if (assez == 0) break;
-        const int coupe = PlusBasse[assez];
-        atouts[1 - h] &= ~static_cast<std::int32_t>(Bit32[coupe]);
-        --menees[h];
-        ++plis;
-        if (surcoupe >= 0) r = std::min(r, coupe);
+        std::array<std::array<int, 2>, 2> restent{};
+        for (int k = 0; k < 2; ++k) {
+          for (int h = 0; h < 2; ++h) restent[k][h] = Compte(Mains[adverses[k]][couleurs[h]]);
+        }
+        for (int h = 0; h < 2; ++h) {
+          if (!troisiemeFournit) {
+            restent[1][h] = std::max(0, restent[1][h] - 1);
+          } else if (couleur == couleurs[h]) {
+            --restent[1][h];
+          }
+        }
+        int r = surcoupe >= 0 ? coupe : kRangAucun;
+        const int plis = 1 + CroiserCoupes(atouts, menees, restent, hauteAdverse, 0, r);
+        GarderMeilleureCoupe(plis, r, meilleur, rang);
       }
-      // The master trumps left in one hand win tricks of their own afterwards.
-      if (plis > 0) {
-        const std::int32_t maitres =
-            static_cast<std::int32_t>(MasqueDepuis[std::max(hauteAdverse[0], hauteAdverse[1]) + 1]);
-        plis += PlisDesMaitres(atouts[0] & maitres, atouts[1] & maitres,
-                               hauteAdverse[0] >= 0 || hauteAdverse[1] >= 0, r);
-      }
-      GarderMeilleureCoupe(plis, r, meilleur, rang);
     }
   }
   return meilleur;
@@ -882,6 +964,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
       int rang = kRangAucun;
       e.coupe = CoupeApresEntame(EntameurRacine, entame, rang);
       if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+      e.croisees = CoupesCroiseesApresEntame(EntameurRacine, entame, rang);
+      if (e.croisees > 0) e.rangsCroisees[Atout] = static_cast<std::int8_t>(rang);
     }
   }
   GererTablesFin();

@@ -92,7 +92,7 @@ class SolveurDoubleMort {
     std::array<std::int8_t, 5> rangsPerte{};
     int coupe = 0;  // tricks of a ruff in partner's hand and of master trumps
     std::array<std::int8_t, 5> rangsCoupe{};
-    int croisees = 0;  // tricks of a crossruff (start of a trick only)
+    int croisees = 0;  // tricks of a crossruff
     std::array<std::int8_t, 5> rangsCroisees{};
   };
   Estimations EstimerPosition();
@@ -255,6 +255,7 @@ class SolveurDoubleMort {
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
   int CoupeApresEntame(int entameur, int couleur, int& rang) const;
   int CoupesCroisees(int entameur, int& rang) const;
+  int CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;

@@ -624,7 +624,7 @@ int SolveurDoubleMort::CoupesCroisees(int entameur, int& rang) const {
 // what third hand could ruff with, and goes on with a crossruff as in `CoupesCroisees`. On this
 // trick third hand, when void, may shed a card of either suit of the crossruff, and the ruffer's
 // partner follows suit, or throws a card the crossruff does not need, or else a card of the suit
-// it leads, or else its lowest trump.
+// it leads.
 int SolveurDoubleMort::CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const {
   rang = kRangAucun;
   if (Atout == kSansAtout || couleur == Atout) return 0;
@@ -659,15 +659,12 @@ int SolveurDoubleMort::CoupesCroiseesApresEntame(int entameur, int couleur, int&
         if (Mains[partenaire][couleur] != 0) {
           if (couleur == s1) --menees[1];
         } else {
+          // Partner holds a card of the suit it leads, so it never has to throw a trump.
           bool libre = false;
           for (Suit x = 1; x <= 4; ++x) {
             if (x != Atout && x != s1 && Mains[partenaire][x] != 0) libre = true;
           }
-          if (!libre && menees[1] > 0) {
-            --menees[1];
-          } else if (!libre) {
-            atouts[1] &= ~static_cast<std::int32_t>(Bit32[PlusBasse[atouts[1]]]);
-          }
+          if (!libre) --menees[1];
         }
         std::array<std::array<int, 2>, 2> restent{};
         for (int k = 0; k < 2; ++k) {

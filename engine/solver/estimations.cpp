@@ -116,7 +116,7 @@ void GarderMeilleureCoupe(int plis, int r, int& meilleur, int& rang) {
 }
 
 // The tricks of a crossruff whose hand h (0 or 1) leads its suit `menees[h]` more times for the
-// other hand to ruff, hand `premier` first, each ruff with the cheapest trump of `atouts` above
+// other hand to ruff, hand 0 first, each ruff with the cheapest trump of `atouts` above
 // those of an opponent void in the suit by then (`restent[k][h]`: the cards of hand h's suit
 // opponent k may still hold, at the fewest; `hauteAdverse[k]` its best trump, -1 when none).
 // The opponents shed the other suit whenever they cannot follow. The master trumps one hand has
@@ -124,9 +124,9 @@ void GarderMeilleureCoupe(int plis, int r, int& meilleur, int& rang) {
 // of overruff, and to the masters counted while the opponents hold trumps.
 int CroiserCoupes(std::array<std::int32_t, 2> atouts, std::array<int, 2> menees,
                   std::array<std::array<int, 2>, 2> restent, const std::array<int, 2>& hauteAdverse,
-                  int premier, int& rang) {
+                  int& rang) {
   int plis = 0;
-  for (int h = premier; menees[h] > 0; h = 1 - h) {
+  for (int h = 0; menees[h] > 0; h = 1 - h) {
     int surcoupe = -1;
     for (int k = 0; k < 2; ++k) {
       if (restent[k][h] == 0) {
@@ -152,6 +152,46 @@ int CroiserCoupes(std::array<std::int32_t, 2> atouts, std::array<int, 2> menees,
                            hauteAdverse[0] >= 0 || hauteAdverse[1] >= 0, rang);
   }
   return plis;
+}
+
+// The tricks of the best crossruff of `camp[0]`, on lead, and `camp[1]` against `adverses`, over
+// the pairs of suits each hand holds and the other is void in, `dejaPris` tricks and the rank
+// `rangDepart` coming on top. `ajuster(couleurs, atouts, menees, restent)` first accounts for a
+// trick under way; `atouts` starts as the two hands' trumps less `depense` (a trump already
+// spent by hand 0).
+template <typename Ajuster>
+int MeilleureCroisee(const std::array<std::array<std::int32_t, 5>, 5>& mains, Suit atout,
+                     const std::array<Seat, 2>& camp, const std::array<Seat, 2>& adverses,
+                     std::int32_t depense, int dejaPris, int rangDepart, const Ajuster& ajuster,
+                     int& rang) {
+  std::array<int, 2> hauteAdverse{};
+  for (int k = 0; k < 2; ++k) {
+    const std::int32_t atouts = mains[adverses[k]][atout];
+    hauteAdverse[k] = atouts == 0 ? -1 : PlusHaute[atouts];
+  }
+  int meilleur = 0;
+  for (Suit s0 = 1; s0 <= 4; ++s0) {
+    if (s0 == atout || mains[camp[0]][s0] == 0 || mains[camp[1]][s0] != 0) continue;
+    for (Suit s1 = 1; s1 <= 4; ++s1) {
+      if (s1 == atout || s1 == s0 || mains[camp[1]][s1] == 0 || mains[camp[0]][s1] != 0) {
+        continue;
+      }
+      // couleurs[h]: the suit hand h leads and the other hand ruffs.
+      const std::array<Suit, 2> couleurs{s0, s1};
+      std::array<std::int32_t, 2> atouts{mains[camp[0]][atout] & ~depense, mains[camp[1]][atout]};
+      std::array<int, 2> menees{Compte(mains[camp[0]][s0]), Compte(mains[camp[1]][s1])};
+      // [opponent][h]: the cards of couleurs[h] the opponent may still hold, at the fewest.
+      std::array<std::array<int, 2>, 2> restent{};
+      for (int k = 0; k < 2; ++k) {
+        for (int h = 0; h < 2; ++h) restent[k][h] = Compte(mains[adverses[k]][couleurs[h]]);
+      }
+      ajuster(couleurs, atouts, menees, restent);
+      int r = rangDepart;
+      const int plis = dejaPris + CroiserCoupes(atouts, menees, restent, hauteAdverse, r);
+      GarderMeilleureCoupe(plis, r, meilleur, rang);
+    }
+  }
+  return meilleur;
 }
 
 // The best order of cashing the suits not yet cashed (bit s of `encaissees`) with hand `main`
@@ -591,33 +631,10 @@ int SolveurDoubleMort::CoupesCroisees(int entameur, int& rang) const {
   rang = kRangAucun;
   if (Atout == kSansAtout) return 0;
   const std::array<Seat, 2> camp{static_cast<Seat>(entameur), PartnerSeat[entameur]};
-  const std::array<Seat, 2> adverses{NextSeat[entameur], PreviousSeat[entameur]};
   if (Mains[camp[0]][Atout] == 0 || Mains[camp[1]][Atout] == 0) return 0;
-  std::array<int, 2> hauteAdverse{};
-  for (int k = 0; k < 2; ++k) {
-    const std::int32_t atouts = Mains[adverses[k]][Atout];
-    hauteAdverse[k] = atouts == 0 ? -1 : PlusHaute[atouts];
-  }
-  int meilleur = 0;
-  for (Suit s0 = 1; s0 <= 4; ++s0) {
-    // couleurs[h]: the suit hand h leads and the other hand ruffs.
-    if (s0 == Atout || Mains[camp[0]][s0] == 0 || Mains[camp[1]][s0] != 0) continue;
-    for (Suit s1 = 1; s1 <= 4; ++s1) {
-      if (s1 == Atout || s1 == s0 || Mains[camp[1]][s1] == 0 || Mains[camp[0]][s1] != 0) continue;
-      const std::array<Suit, 2> couleurs{s0, s1};
-      std::array<std::int32_t, 2> atouts{Mains[camp[0]][Atout], Mains[camp[1]][Atout]};
-      std::array<int, 2> menees{Compte(Mains[camp[0]][s0]), Compte(Mains[camp[1]][s1])};
-      // [opponent][h]: the cards of couleurs[h] the opponent may still hold, at the fewest.
-      std::array<std::array<int, 2>, 2> restent{};
-      for (int k = 0; k < 2; ++k) {
-        for (int h = 0; h < 2; ++h) restent[k][h] = Compte(Mains[adverses[k]][couleurs[h]]);
-      }
-      int r = kRangAucun;
-      const int plis = CroiserCoupes(atouts, menees, restent, hauteAdverse, 0, r);
-      GarderMeilleureCoupe(plis, r, meilleur, rang);
-    }
-  }
-  return meilleur;
+  return MeilleureCroisee(
+      Mains, Atout, camp, {NextSeat[entameur], PreviousSeat[entameur]}, 0, 0, kRangAucun,
+      [](auto&&...) {}, rang);
 }
 
 // `entameur` has led a plain suit: a hand of the side of second hand, void in it, ruffs above
@@ -629,14 +646,9 @@ int SolveurDoubleMort::CoupesCroiseesApresEntame(int entameur, int couleur, int&
   rang = kRangAucun;
   if (Atout == kSansAtout || couleur == Atout) return 0;
   const Seat troisieme = PartnerSeat[entameur];
-  const std::array<Seat, 2> adverses{static_cast<Seat>(entameur), troisieme};
-  std::array<int, 2> hauteAdverse{};
-  for (int k = 0; k < 2; ++k) {
-    const std::int32_t atouts = Mains[adverses[k]][Atout];
-    hauteAdverse[k] = atouts == 0 ? -1 : PlusHaute[atouts];
-  }
   const bool troisiemeFournit = Mains[troisieme][couleur] != 0;
-  const int surcoupe = !troisiemeFournit ? hauteAdverse[1] : -1;
+  const std::int32_t atoutsTroisieme = Mains[troisieme][Atout];
+  const int surcoupe = !troisiemeFournit && atoutsTroisieme != 0 ? PlusHaute[atoutsTroisieme] : -1;
   int meilleur = 0;
   for (const Seat coupeur : {NextSeat[entameur], PreviousSeat[entameur]}) {
     if (Mains[coupeur][couleur] != 0) continue;
@@ -645,43 +657,31 @@ int SolveurDoubleMort::CoupesCroiseesApresEntame(int entameur, int couleur, int&
     if (assez == 0) continue;
     const int coupe = PlusBasse[assez];
     const Seat partenaire = PartnerSeat[coupeur];
-    for (Suit s0 = 1; s0 <= 4; ++s0) {
-      if (s0 == Atout || Mains[coupeur][s0] == 0 || Mains[partenaire][s0] != 0) continue;
-      for (Suit s1 = 1; s1 <= 4; ++s1) {
-        if (s1 == Atout || s1 == s0 || Mains[partenaire][s1] == 0 || Mains[coupeur][s1] != 0) {
-          continue;
+    auto ajuster = [&](const std::array<Suit, 2>& couleurs, std::array<std::int32_t, 2>&,
+                       std::array<int, 2>& menees, std::array<std::array<int, 2>, 2>& restent) {
+      if (Mains[partenaire][couleur] != 0) {
+        if (couleur == couleurs[1]) --menees[1];
+      } else {
+        // Partner holds a card of the suit it leads, so it never has to throw a trump.
+        bool libre = false;
+        for (Suit x = 1; x <= 4; ++x) {
+          if (x != Atout && x != couleurs[1] && Mains[partenaire][x] != 0) libre = true;
         }
-        const std::array<Suit, 2> couleurs{s0, s1};
-        std::array<std::int32_t, 2> atouts{
-            Mains[coupeur][Atout] & ~static_cast<std::int32_t>(Bit32[coupe]),
-            Mains[partenaire][Atout]};
-        std::array<int, 2> menees{Compte(Mains[coupeur][s0]), Compte(Mains[partenaire][s1])};
-        if (Mains[partenaire][couleur] != 0) {
-          if (couleur == s1) --menees[1];
-        } else {
-          // Partner holds a card of the suit it leads, so it never has to throw a trump.
-          bool libre = false;
-          for (Suit x = 1; x <= 4; ++x) {
-            if (x != Atout && x != s1 && Mains[partenaire][x] != 0) libre = true;
-          }
-          if (!libre) --menees[1];
-        }
-        std::array<std::array<int, 2>, 2> restent{};
-        for (int k = 0; k < 2; ++k) {
-          for (int h = 0; h < 2; ++h) restent[k][h] = Compte(Mains[adverses[k]][couleurs[h]]);
-        }
-        for (int h = 0; h < 2; ++h) {
-          if (!troisiemeFournit) {
-            restent[1][h] = std::max(0, restent[1][h] - 1);
-          } else if (couleur == couleurs[h]) {
-            --restent[1][h];
-          }
-        }
-        int r = surcoupe >= 0 ? coupe : kRangAucun;
-        const int plis = 1 + CroiserCoupes(atouts, menees, restent, hauteAdverse, 0, r);
-        GarderMeilleureCoupe(plis, r, meilleur, rang);
+        if (!libre) --menees[1];
       }
-    }
+      for (int h = 0; h < 2; ++h) {
+        if (!troisiemeFournit) {
+          restent[1][h] = std::max(0, restent[1][h] - 1);
+        } else if (couleur == couleurs[h]) {
+          --restent[1][h];
+        }
+      }
+    };
+    int r = kRangAucun;
+    const int plis = MeilleureCroisee(Mains, Atout, {coupeur, partenaire}, {entameur, troisieme},
+                                      static_cast<std::int32_t>(Bit32[coupe]), 1,
+                                      surcoupe >= 0 ? coupe : kRangAucun, ajuster, r);
+    GarderMeilleureCoupe(plis, r, meilleur, rang);
   }
   return meilleur;
 }

@@ -29,6 +29,10 @@ constexpr int kBonusHistorique = 50;
 // A lead that settled a stored position of the same class, for another target: after the
 // killer, which cut off here for this target, and ahead of every other lead.
 constexpr int kBonusIndice = 150;
+// The first lead of a solve against opponents who can ruff each other's short suits: a trump,
+// which takes two of theirs at a time, is most often the defence. Deeper in the tree, with the
+// crossruff partly played, the same weight cost more nodes than it saved.
+constexpr int kBonusAtoutContreCroisee = 100;
 // A move whose outcome the position trees already know goes first when it wins, last when not.
 constexpr int kBonusFeuille = 1000;
 
@@ -266,6 +270,24 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
   return 20 - m.hauteur;
 }
 
+// Both opponents of `p` hold trumps and each is short (one card or none) in a plain suit in which
+// the other holds two or more, so that they can take tricks by ruffing in turn.
+bool SolveurDoubleMort::AdversairesCroisent(Seat p) const {
+  const Seat gauche = NextSeat[p];
+  const Seat droite = PreviousSeat[p];
+  if (Mains[gauche][Atout] == 0 || Mains[droite][Atout] == 0) return false;
+  bool gaucheCoupe = false;
+  bool droiteCoupe = false;
+  for (Suit s = 1; s <= 4; ++s) {
+    if (s == Atout) continue;
+    const int g = Compte(Mains[gauche][s]);
+    const int d = Compte(Mains[droite][s]);
+    if (g <= 1 && d >= 2) gaucheCoupe = true;
+    if (d <= 1 && g >= 2) droiteCoupe = true;
+  }
+  return gaucheCoupe && droiteCoupe;
+}
+
 // Towards partner's winners the hand longer than partner leads low, keeping its high cards for
 // the later rounds.
 int SolveurDoubleMort::BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const {
@@ -368,6 +390,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
     const bool adversesCoupent = (Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
                                  (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
     if (s == Atout) {
+      if (Profondeur == 1 && AdversairesCroisent(p)) w += kBonusAtoutContreCroisee;
       // Drawing trumps only matters while the opponents still hold some.
       if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
         w += maitre == p || maitre == partenaire ? 40 : 10;

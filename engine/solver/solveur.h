@@ -133,6 +133,7 @@ class SolveurDoubleMort {
   int PoidsSansAtout(const TCoup& m, const EtatPli& etat) const;
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
   int BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const;
+  bool AdversairesCroisent(Seat p) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
   int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur, const EtatPli& etat) const;
   void FinDePli(TNoeud& c, const TCoup& coup);

@@ -3,8 +3,8 @@
 # (NUMBER_OF_PROCESSORS=1) and with two (NUMBER_OF_PROCESSORS=4), then the reference solver's
 # batch entry on the same deals with two threads (target -1, one solution, the declarer's left
 # on lead). Prints the whole-process times, the speed-up of two workers over one (aim: 1.8 or
-# more on two cores), the time per deal against the reference's, and whether the declarer's
-# tricks agree deal by deal.
+# more on two cores), also against one worker pinned to each of the first two processors, the
+# time per deal against the reference's, and whether the declarer's tricks agree deal by deal.
 #
 #   bench/assess_speed.sh [N [SEED]]     N deals (default 30), SEED (default 1)
 #
@@ -57,6 +57,28 @@ options=(assess "$deal" --declarer "$declarer" --contract "$contract" --samples 
   --seed "$seed" --json --list)
 echo "$n random deals, $contract by $declarer, seed $seed"
 one=$(NUMBER_OF_PROCESSORS=1 seconds one "$cli" "${options[@]}")
+# The processors of a virtual machine may differ in speed, so that the one-worker time depends on
+# where it ran: it is also taken on each of the first two processors this script may use, pinned.
+processors=()
+if command -v taskset >/dev/null; then
+  for part in $(taskset -cp $$ | sed 's/.*: //' | tr ',' ' '); do
+    if [[ $part == *-* ]]; then
+      for ((c = ${part%-*}; c <= ${part#*-}; ++c)); do processors+=("$c"); done
+    else
+      processors+=("$part")
+    fi
+  done
+fi
+pinned=""
+if [ ${#processors[@]} -ge 2 ]; then
+  for p in "${processors[@]:0:2}"; do
+    t=$(NUMBER_OF_PROCESSORS=1 seconds "one$p" taskset -c "$p" "$cli" "${options[@]}")
+    pinned="$pinned $p:$t"
+    if ! cmp -s "$work/one.out" "$work/one$p.out"; then
+      echo "  one worker pinned to processor $p DIFFERS"
+    fi
+  done
+fi
 two=$(NUMBER_OF_PROCESSORS=4 seconds two "$cli" "${options[@]}")
 if ! cmp -s "$work/one.out" "$work/two.out"; then
   echo "  one and two workers DIFFER"
@@ -71,11 +93,16 @@ solving=$(awk '$1 == "time_ms" {printf "%.3f", $2 / 1000}' "$work/dds.err")
 cpu() {
   awk '{printf "cpu %.3f s, %s of a core", $1 + $2, $3}' "$work/$1.cpu"
 }
-awk -v one="$one" -v two="$two" -v whole="$whole" -v solving="$solving" -v n="$n" \
-  -v c1="$(cpu one)" -v c2="$(cpu two)" -v cd="$(cpu dds)" 'BEGIN {
+awk -v one="$one" -v two="$two" -v pinned="$pinned" -v whole="$whole" -v solving="$solving" \
+  -v n="$n" -v c1="$(cpu one)" -v c2="$(cpu two)" -v cd="$(cpu dds)" 'BEGIN {
   printf "  karvelto, 1 worker:    %9.3f s  (%.3f s a deal; %s)\n", one, one / n, c1
   printf "  karvelto, 2 workers:   %9.3f s  (%.3f s a deal; %s)\n", two, two / n, c2
   printf "  speed-up of 2 workers over 1: %.2f (aim: 1.8 or more)\n", one / two
+  m = split(pinned, runs, " ")
+  for (k = 1; k <= m; ++k) {
+    split(runs[k], f, ":")
+    printf "    1 worker pinned to processor %s: %.3f s, speed-up %.2f\n", f[1], f[2], f[2] / two
+  }
   printf "  reference, 2 threads:  %9.3f s whole process, %.3f s solving (%.3f s a deal; %s)\n",
     whole, solving, solving / n, cd
   printf "  karvelto 2 workers / reference 2 threads, per deal: %.2f (aim: 1 or less)\n",

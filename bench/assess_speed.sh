@@ -59,16 +59,8 @@ echo "$n random deals, $contract by $declarer, seed $seed"
 one=$(NUMBER_OF_PROCESSORS=1 seconds one "$cli" "${options[@]}")
 # The processors of a virtual machine may differ in speed, so that the one-worker time depends on
 # where it ran: it is also taken on each of the first two processors this script may use, pinned.
-processors=()
-if command -v taskset >/dev/null; then
-  for part in $(taskset -cp $$ | sed 's/.*: //' | tr ',' ' '); do
-    if [[ $part == *-* ]]; then
-      for ((c = ${part%-*}; c <= ${part#*-}; ++c)); do processors+=("$c"); done
-    else
-      processors+=("$part")
-    fi
-  done
-fi
+. "$root/bench/processors.sh"
+mapfile -t processors < <(allowed_processors)
 pinned=""
 if [ ${#processors[@]} -ge 2 ]; then
   for p in "${processors[@]:0:2}"; do

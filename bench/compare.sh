@@ -42,11 +42,10 @@ if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi
 # The processors of one machine need not run at one speed (those of a virtual machine can differ
 # by half, and which is faster changes): every run goes to the same one, so that the ratios
 # compare the programs rather than the processors they landed on.
+. "$root/bench/processors.sh"
 pin=()
-if command -v taskset >/dev/null; then
-  cpu=${CPU:-$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')}
-  pin=(taskset -c "$cpu")
-fi
+cpu=${CPU:-$(allowed_processors | head -n 1)}
+if [ -n "$cpu" ]; then pin=(taskset -c "$cpu"); fi
 
 # run NAME COMMAND...: standard output in NAME.out, the per-line times in NAME.err, the
 # process's measurements in NAME.time. A run that fails is reported and leaves NAME.failed.

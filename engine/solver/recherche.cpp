@@ -44,10 +44,15 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
     if (PlaceDansPli == 0) {
       FinDePli(*c, n.coups[n.coupCourant]);
       if (!c->Regle() && Profondeur < ProfondeurMax) {
-        if (Profondeur > ProfondeurArbres) {
-          ChercherPosition(*c);
-        } else if (const TFeuille* f = n.coups[n.coupCourant].feuille; f != nullptr) {
+        // Early in a deal the leaf found at the move's generation settles the position; when
+        // there was none, the position is still looked up: the searches of the trick's earlier
+        // cards may have stored it since, and a class that does not settle it still tells the
+        // lead that settled it for another target.
+        if (const TFeuille* f = n.coups[n.coupCourant].feuille;
+            Profondeur <= ProfondeurArbres && f != nullptr) {
           AppliquerFeuille(*c, *f);
+        } else {
+          ChercherPosition(*c);
         }
         if (c->resolu == 0 && EstimationsPermisesAuPli(Profondeur)) LeveesRapides(*c);
       }

@@ -206,8 +206,15 @@ void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu) {
   if (PlaceDansPli == 0) {
     const int d = CarteDecisive[NumeroPli];
     if (d != 0) {
+      // When the winner's side reached its goal down this line, the winner needed only the
+      // card it played: every position of the class holds that card, with no higher card
+      // elsewhere, and wins the trick the same way. Otherwise that side had to try all its
+      // cards, and the lower cards that went with the winner's as one move must stay in the
+      // class, or a position of it could offer a cheaper card that this search never tried.
+      const bool gagnantReussit = SameSide(c.entameur, EntameurRacine) == (c.resultat == 1);
+      const int bas = gagnantReussit ? CartesJouees[d] % 16 : BasSequence[d];
       std::int8_t& rang = p.rangUtile[CouleursJouees[d]];
-      rang = static_cast<std::int8_t>(std::min<int>(rang, BasSequence[d]));
+      rang = static_cast<std::int8_t>(std::min(static_cast<int>(rang), bas));
     }
   }
 }

@@ -905,14 +905,9 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     if (enJeu == 0) continue;
     const Seat maitre = ProprietaireHaut[s][enJeu];
     if (SameSide(maitre, entameur)) continue;
-    int r = PlusHaute[enJeu];
-    for (int q = r - 1; q >= 0; --q) {
-      const auto bit = static_cast<std::int32_t>(Bit32[q]);
-      if ((enJeu & bit) == 0) continue;
-      if ((Mains[maitre][s] & bit) == 0) break;
-      r = q;
-    }
-    rangs[s] = static_cast<std::int8_t>(r);
+    // Keying the top card is enough: the other side stays on top of this suit in every
+    // position of the class, and where the leader's side tops fewer suits it counts less.
+    rangs[s] = static_cast<std::int8_t>(PlusHaute[enJeu]);
   }
   return 1;
 }

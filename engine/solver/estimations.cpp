@@ -865,8 +865,11 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
       if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {
         int rang = kRangAucun;
         if (const int a = AtoutsMaitres(gauche, rang); a > 0) {
-          rangs[Atout] = static_cast<std::int8_t>(rang);
-          return a;
+          // Without a trump in the leader's side, every trump of the other side makes, whoever
+          // holds which. Otherwise one trick is enough here, and the top trump alone makes it.
+          if (rang == kRangAucun) return a;
+          rangs[Atout] = static_cast<std::int8_t>(haute);
+          return 1;
         }
       }
       // The second trump sitting over the top one, with a card to spare, always makes.
@@ -900,14 +903,29 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     }
   }
   if (compte >= PlisRestants - pli) return 0;
+  // Only who holds the top card of the other side's suits counts, and not even that for the
+  // shortest of them as long as they could not lift the count to the tricks left: a position of
+  // the class may give the leader's side their top card, but where it tops fewer of the other
+  // suits it counts less.
+  std::array<int, 5> rondes{};  // [suit]: what the suit would add; 0 for the leader's suits
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0) continue;
-    const Seat maitre = ProprietaireHaut[s][enJeu];
-    if (SameSide(maitre, entameur)) continue;
-    // Keying the top card is enough: the other side stays on top of this suit in every
-    // position of the class, and where the leader's side tops fewer suits it counts less.
+    if (enJeu == 0 || SameSide(ProprietaireHaut[s][enJeu], entameur)) continue;
+    rondes[s] = std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
     rangs[s] = static_cast<std::int8_t>(PlusHaute[enJeu]);
+  }
+  int marge = PlisRestants - pli - 1 - compte;
+  for (;;) {
+    Suit courte = 0;
+    for (Suit s = 1; s <= 4; ++s) {
+      if (rangs[s] != kRangAucun && rondes[s] <= marge &&
+          (courte == 0 || rondes[s] < rondes[courte])) {
+        courte = s;
+      }
+    }
+    if (courte == 0) break;
+    marge -= rondes[courte];
+    rangs[courte] = kRangAucun;
   }
   return 1;
 }

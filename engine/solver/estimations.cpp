@@ -907,25 +907,31 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   // shortest of them as long as they could not lift the count to the tricks left: a position of
   // the class may give the leader's side their top card, but where it tops fewer of the other
   // suits it counts less.
-  std::array<int, 5> rondes{};  // [suit]: what the suit would add; 0 for the leader's suits
+  std::array<int, 5> rondes{};  // [suit]: what a suit of the other side would add to the count
+  std::array<bool, 5> cles{};   // [suit]: its top card keyed
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     if (enJeu == 0 || SameSide(ProprietaireHaut[s][enJeu], entameur)) continue;
     rondes[s] = std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
-    rangs[s] = static_cast<std::int8_t>(PlusHaute[enJeu]);
+    cles[s] = true;
   }
   int marge = PlisRestants - pli - 1 - compte;
   for (;;) {
     Suit courte = 0;
     for (Suit s = 1; s <= 4; ++s) {
-      if (rangs[s] != kRangAucun && rondes[s] <= marge &&
-          (courte == 0 || rondes[s] < rondes[courte])) {
+      if (cles[s] && rondes[s] <= marge && (courte == 0 || rondes[s] < rondes[courte])) {
         courte = s;
       }
     }
     if (courte == 0) break;
     marge -= rondes[courte];
-    rangs[courte] = kRangAucun;
+    cles[courte] = false;
+  }
+  for (Suit s = 1; s <= 4; ++s) {
+    if (cles[s]) {
+      rangs[s] = static_cast<std::int8_t>(
+          PlusHaute[Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s]]);
+    }
   }
   return 1;
 }

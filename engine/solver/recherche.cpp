@@ -207,10 +207,11 @@ void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu) {
     const int d = CarteDecisive[NumeroPli];
     if (d != 0) {
       // When the winner's side reached its goal down this line, the winner needed only the
-      // card it played: every position of the class holds that card, with no higher card
-      // elsewhere, and wins the trick the same way. Otherwise that side had to try all its
-      // cards, and the lower cards that went with the winner's as one move must stay in the
-      // class, or a position of it could offer a cheaper card that this search never tried.
+      // card it played: every position of the class gives that card and every higher one the
+      // same owners, so the winner can play it and take the trick the same way. Otherwise
+      // that side had to try all its cards, and the lower cards that went with the winner's
+      // as one move must stay in the class, or a position of it could offer a cheaper card
+      // that this search never tried.
       const bool gagnantReussit = SameSide(c.entameur, EntameurRacine) == (c.resultat == 1);
       const int bas = gagnantReussit ? CartesJouees[d] % 16 : BasSequence[d];
       std::int8_t& rang = p.rangUtile[CouleursJouees[d]];

@@ -51,15 +51,16 @@ TEST(Runs, WinningRunStaysKeyedWhereItsSideFailed) {
   const std::vector<Case> cases = {
       {"N:K7.6..95 .T93.9.2 9.8.5.J4 .5.84.T", kCoeur, kOuest, {{kCoeur, kAs}}},
       {"N:7.AJT8.4.Q K52.2.Q5.7 6.Q5.76.J6 J..KJ.542", kCoeur, kOuest, {{kCoeur, 7}}},
-      {"N:53..7.954 QT6.5.9.J A7.42.4.A7 ..AKQ53.T", kPique, kOuest,
+      {"N:53..7.954 QT6.5.9.J A7.42.4.A7 ..AKQ53.T",
+       kPique,
+       kOuest,
        {{kCoeur, 7}, {kPique, 7}, {kCoeur, kDame}}},
       {"N:.QJ63.65. J63..J7.Q 82.5.4.95 9.2.T92.J", kCoeur, kEst, {}},
   };
   for (const Case& c : cases) {
     const Tdonne p = Position(c.deal, c.strain, c.leader, c.onTable);
     auto solveur = std::make_unique<SolveurDoubleMort>();
-    EXPECT_EQ(Sorted(Solve(*solveur, p, kModeCartes).cards), BruteForceSolve(p).cards)
-        << c.deal;
+    EXPECT_EQ(Sorted(Solve(*solveur, p, kModeCartes).cards), BruteForceSolve(p).cards) << c.deal;
   }
 }
 

@@ -478,6 +478,8 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
+  // No plan cashes more rounds of a suit than the side's longer holding of it.
+  if (besoin != kBesoinMax && RondesEnTete(entameur) < besoin) return 0;
   const Encaissement atouts = PlanAtoutsMaitres(entameur);
   // Trumps that the other side cannot beat at all settle without relying on any rank.
   if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) {
@@ -850,6 +852,19 @@ void SolveurDoubleMort::LimiterAuxDefaussesForcees(int joueur, Encaissement& pla
   }
 }
 
+// The rounds of the suits whose top card the side of `joueur` holds, each counted up to the
+// side's longer holding: more than any plan of that side can cash.
+int SolveurDoubleMort::RondesEnTete(int joueur) const {
+  int rondes = 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu != 0 && SameSide(ProprietaireHaut[s][enJeu], joueur)) {
+      rondes += std::max(Compte(Mains[joueur][s]), Compte(Mains[PartnerSeat[joueur]][s]));
+    }
+  }
+  return rondes;
+}
+
 // Tricks that the side of the seat after `entameur` is sure of, whatever the leader's side does.
 int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t, 5>& rangs) {
   const Seat gauche = NextSeat[entameur];
@@ -894,14 +909,7 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
 
   // Without trumps the leader's side wins only in suits whose top card it holds, and at most
   // as many rounds of each as its longer holding there.
-  int compte = 0;
-  for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0) continue;
-    if (SameSide(ProprietaireHaut[s][enJeu], entameur)) {
-      compte += std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
-    }
-  }
+  const int compte = RondesEnTete(entameur);
   if (compte >= PlisRestants - pli) return 0;
   // Only who holds the top card of the other side's suits counts, and not even that for the
   // shortest of them as long as they could not lift the count to the tricks left: a position of

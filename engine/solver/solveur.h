@@ -258,6 +258,7 @@ class SolveurDoubleMort {
   int CoupesCroisees(int entameur, int& rang) const;
   int CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
+  int RondesEnTete(int joueur) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;
   int PlisAvantDefausseForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;

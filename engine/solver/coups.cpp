@@ -42,6 +42,7 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
   const int t = NumeroPli;
   if (PlaceDansPli == 1) {
     for (Suit s = 1; s <= 4; ++s) Restantes[s][t] = Restantes[s][t - 1];
+    TablesApresEntame[t].remplies = 0;
     if (Profondeur == 1) {
       JoueurCourant = EntameurRacine;
     } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "solver/solveur.h"
+#include "solver/table_suites.h"
 #include "solver/tables_statiques.h"
 
 namespace karvelto {
@@ -11,25 +12,6 @@ namespace karvelto {
 namespace {
 constexpr std::array<std::int8_t, 5> kAucunRang{0, kRangAucun, kRangAucun, kRangAucun, kRangAucun};
 }  // namespace
-
-// The single-suit results of the two hands of a side ([0] the seat whose side is counted,
-// [1] its partner) for the suits whose top card the side holds.
-struct TableSuites {
-  struct Suite {
-    int levees = 0;
-    int rang = kRangAucun;
-    int fins = 0;         // 1: ends with the hand that cashed the suit on lead, 2: with the other
-    int cles = 0;         // cards in play that the relevant rank keys
-    bool courte = false;  // a hand of the side runs out of the suit before its last round
-  };
-  std::array<bool, 5> ouverte{};
-  std::array<std::array<Suite, 5>, 2> suites{};
-
-  template <typename Resultat>
-  void Poser(int main, Suit s, const Resultat& r, std::int32_t enJeu) {
-    suites[main][s] = {r.levees, r.rang, r.fins, NombreDepuis[r.rang][enJeu]};
-  }
-};
 
 // A plan: the suits cashed in their order, the rounds of each, and the relevant ranks it relied
 // on.
@@ -418,16 +400,40 @@ std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur, int toursAtout,
 void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
                                      const std::array<int, 5>& limites, int exclue) {
   for (Suit s = 1; s <= 4; ++s) {
-    if (s == exclue) continue;
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0 || limites[s] == 0) continue;
-    if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
-    table.ouverte[s] = true;
-    table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]), enJeu);
-    table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]), enJeu);
-    table.suites[0][s].courte = CampCourt(joueur, s, table.suites[0][s].levees);
-    table.suites[1][s].courte = CampCourt(joueur, s, table.suites[1][s].levees);
+    if (s != exclue) RemplirCouleur(table, joueur, limites, s);
   }
+}
+
+void SolveurDoubleMort::RemplirCouleur(TableSuites& table, int joueur,
+                                       const std::array<int, 5>& limites, Suit s) {
+  table.ouverte[s] = false;
+  table.suites[0][s] = {};
+  table.suites[1][s] = {};
+  const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+  if (enJeu == 0 || limites[s] == 0) return;
+  if (!SameSide(ProprietaireHaut[s][enJeu], joueur)) return;
+  table.ouverte[s] = true;
+  table.Poser(0, s, AnalyseCouleur(joueur, s, limites[s]), enJeu);
+  table.Poser(1, s, AnalyseCouleur(PartnerSeat[joueur], s, limites[s]), enJeu);
+  table.suites[0][s].courte = CampCourt(joueur, s, table.suites[0][s].levees);
+  table.suites[1][s].courte = CampCourt(joueur, s, table.suites[1][s].levees);
+}
+
+// `RemplirTable` for the side of the seat after the leader of trick `pli`, who has led a plain
+// suit `couleur`: the ruff limits of the other suits do not depend on which card was led.
+void SolveurDoubleMort::RemplirTableApresEntame(TableSuites& table, int joueur,
+                                                const std::array<int, 5>& limites, int couleur,
+                                                int pli) {
+  TableApresEntame& memo = TablesApresEntame[pli];
+  for (Suit s = 1; s <= 4; ++s) {
+    if (s == couleur || (memo.remplies & (1 << s)) != 0) continue;
+    RemplirCouleur(memo.table, joueur, limites, s);
+    memo.remplies = static_cast<std::uint8_t>(memo.remplies | (1 << s));
+  }
+  table = memo.table;
+  table.ouverte[couleur] = false;
+  table.suites[0][couleur] = {};
+  table.suites[1][couleur] = {};
 }
 
 // Whether a hand of the side of `joueur` runs out of `couleur` within `tours` rounds.
@@ -745,7 +751,11 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
                                            ? LimitesContre(joueur, entame.levees, entameur)
                                            : LimitesContre(joueur, 0, 0);
     TableSuites table;
-    RemplirTable(table, joueur, limites, couleur);
+    if (couleur == Atout) {
+      RemplirTable(table, joueur, limites, couleur);
+    } else {
+      RemplirTableApresEntame(table, joueur, limites, couleur, pli);
+    }
     if (table.ouverte[1] || table.ouverte[2] || table.ouverte[3] || table.ouverte[4]) {
       const int reste = besoin - entame.levees;
       const auto limiter = [&](Encaissement& e) {
@@ -982,6 +992,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
       Restantes[s][1] = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     }
     RangEntame = rangEntame;
+    TablesApresEntame[1].remplies = 0;
     e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees, kBesoinMax),
                         PlisRestants);
     if (Atout != kSansAtout && entame != Atout) {

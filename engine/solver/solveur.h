@@ -15,6 +15,7 @@
 #include "model/cards.h"
 #include "solver/arbres.h"
 #include "solver/noeud.h"
+#include "solver/table_suites.h"
 
 namespace karvelto {
 
@@ -58,7 +59,6 @@ struct Tfutursplis {
 };
 
 struct TNoeudArbre;   // node of a position tree
-struct TableSuites;   // single-suit results of one side, for the quick-trick estimates
 struct Encaissement;  // a plan of cashing suits one after another
 
 class SolveurDoubleMort {
@@ -248,6 +248,9 @@ class SolveurDoubleMort {
   ResultatCouleur AnalyserCouleur(int joueur, int couleur, int limite, int rangEntame);
   std::array<int, 5> LimitesContre(int joueur, int toursAtout, int dejaJoue) const;
   void RemplirTable(TableSuites& table, int joueur, const std::array<int, 5>& limites, int exclue);
+  void RemplirCouleur(TableSuites& table, int joueur, const std::array<int, 5>& limites, Suit s);
+  void RemplirTableApresEntame(TableSuites& table, int joueur, const std::array<int, 5>& limites,
+                               int couleur, int pli);
   Encaissement PlanApresTirage(const TableSuites& table, int joueur,
                                const std::array<int, 5>& limites, int departs, int exclue,
                                int toursExclue, int besoin);
@@ -273,6 +276,14 @@ class SolveurDoubleMort {
   std::vector<std::uint32_t> EntreesCaches;  // written since the last clear
   bool CachesDebordes = false;               // too many to list: clear them all
   std::vector<std::uint64_t> MemoCouleur;    // positions of the suit analysis being run
+  // [trick]: the suits of the seat after the leader analysed so far (bit per suit) for the leads
+  // of that trick. A lead leaves the other suits as they were, so every lead of the trick finds
+  // them here; generating the leads of a trick empties its table.
+  struct TableApresEntame {
+    std::uint8_t remplies = 0;
+    TableSuites table;
+  };
+  std::array<TableApresEntame, 14> TablesApresEntame{};
   std::uint32_t GenerationMemo = 0;
 
   // Per-deal tables, [suit][cards of the suit still in play]: the owner string (two bits per

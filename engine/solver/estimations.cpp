@@ -404,6 +404,8 @@ void SolveurDoubleMort::RemplirTable(TableSuites& table, int joueur,
   }
 }
 
+// One suit of `RemplirTable`. The suit's entries are cleared first: a table kept for the leads
+// of a trick is filled suit by suit and must not keep what an earlier position left there.
 void SolveurDoubleMort::RemplirCouleur(TableSuites& table, int joueur,
                                        const std::array<int, 5>& limites, Suit s) {
   table.ouverte[s] = false;

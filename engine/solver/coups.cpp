@@ -14,13 +14,16 @@ int Compte(std::int32_t masque) {
   return CardCountTable[masque & kSuitFull];
 }
 
+// The killer is the lead that cut off last at this depth. Only leads get it: once a card is led,
+// the heuristics see the trick (the cards on the table, the holdings still to play) and a card
+// that cut off in some other trick is a worse guess than theirs. Added to following cards and
+// discards too, the bonus cost the bench 41% more nodes, and still 10% more with the killers of
+// a trick's later places cleared at each of its leads.
 constexpr int kBonusTueur = 200;
-// The killer is the card that cut off last at this depth, in whatever position that was. Some
-// cards are far surer than that: a card that takes the trick for good (a winner no later hand can
-// beat, the cheapest ruff of an opponent's winner) and the reply remembered for these very cards
-// of the suit. Those weigh more than the killer adds to a small card, so that a killer that lost
-// the trick elsewhere does not go first: below it, the bench took four times the nodes.
-constexpr int kSurLeTueur = kBonusTueur + 100;
+// A card that takes the trick for good (a winner no later hand can beat, the cheapest ruff of an
+// opponent's winner) and the reply remembered for these very cards of the suit go ahead of the
+// other cards that follow or discard.
+constexpr int kCarteSure = 300;
 // A void opponent may answer a lead with any card of any other suit, a ruff included: it weighs
 // on the lead as much as several cards of the suit would.
 constexpr int kAlternativesVide = 20;
@@ -185,13 +188,9 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
     } else {
       m.poids += PoidsAtout(m, n.coups[k + 1].couleur != m.couleur, etat);
     }
-    if (tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
+    if (PlaceDansPli == 1 && tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
         TueurHauteur[Profondeur] <= m.hauteur && TueurHauteur[Profondeur] >= m.basSequence) {
-      if (PlaceDansPli == 1) {
-        m.poids = kBonusTueur;
-      } else {
-        m.poids += kBonusTueur;
-      }
+      m.poids = kBonusTueur;
     }
     if (PlaceDansPli == 1 && IndiceCouleur[Profondeur] == m.couleur &&
         IndiceHauteur[Profondeur] <= m.hauteur && IndiceHauteur[Profondeur] >= m.basSequence) {
@@ -254,12 +253,12 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
     const std::int32_t auDessus = Mains[p][s] & ~static_cast<std::int32_t>(Bit32[seuil + 1] - 1);
     if (h4 <= seuil && auDessus != 0) {
       const int moinsCher = PlusBasse[auDessus];
-      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kSurLeTueur - 40;
+      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kCarteSure - 40;
     }
   }
-  // The reply remembered for these cards of the suit, before the killer but after a sure winner.
+  // The reply remembered for these cards of the suit, after a sure winner.
   if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-    return kSurLeTueur - 80;
+    return kCarteSure - 80;
   }
   // The top card still out, when it wins, comes after the cards up to the jack and ahead of the
   // other high cards.
@@ -351,17 +350,17 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const
           CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
       const int reponse = ReponseTroisieme(rangEntame, rangSecond, enJeu);
       if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
-        return kSurLeTueur;
+        return kCarteSure;
       }
       if (partenaireGagne) return 20 - m.hauteur;
       const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
       if (code > etat.codeGagnant) {
-        return (quatrieme == 255 || m.hauteur > quatrieme ? kSurLeTueur - 40 : 35) - m.hauteur;
+        return (quatrieme == 255 || m.hauteur > quatrieme ? kCarteSure - 40 : 35) - m.hauteur;
       }
       return 20 - m.hauteur;
     }
     // Fourth hand: win as cheaply as possible, or play low.
-    if (!partenaireGagne && code > etat.codeGagnant) return kSurLeTueur - 40 - m.hauteur;
+    if (!partenaireGagne && code > etat.codeGagnant) return kCarteSure - 40 - m.hauteur;
     return 20 - m.hauteur;
   }
 
@@ -435,18 +434,18 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
       const bool quatriemeCoupe = mainQuatrieme == 0 && Mains[gauche][Atout] != 0;
       if (!quatriemeCoupe && quatrieme != 255 && quatrieme + 16 > etat.codeGagnant &&
           m.hauteur > quatrieme) {
-        return kSurLeTueur - 40 - m.hauteur;
+        return kCarteSure - 40 - m.hauteur;
       }
       if (partenaireGagne) return 20 - m.hauteur;
       if (code > etat.codeGagnant) {
         return (quatriemeCoupe || (quatrieme != 255 && quatrieme > m.hauteur) ? 35
-                                                                              : kSurLeTueur - 40) -
+                                                                              : kCarteSure - 40) -
                m.hauteur;
       }
       return 20 - m.hauteur;
     }
     if (partenaireGagne) return 20 - m.hauteur;
-    if (code > etat.codeGagnant) return kSurLeTueur - 40 - m.hauteur;
+    if (code > etat.codeGagnant) return kCarteSure - 40 - m.hauteur;
     return 20 - m.hauteur;
   }
 
@@ -459,14 +458,14 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
         const int surcoupe = mainGauche == 0 ? PlusHaute[Mains[gauche][Atout]] : 255;
         if (surcoupe != 255 && surcoupe > m.hauteur) return 40 - m.hauteur;
       }
-      return kSurLeTueur - 30 - m.hauteur;
+      return kCarteSure - 30 - m.hauteur;
     }
     // Third hand: partner's card would be beaten or ruffed by fourth hand, so ruff it.
     if (PlaceDansPli == 3 && partenaireGagne && code > etat.codeGagnant) {
       const std::int32_t mainQuatrieme = Mains[gauche][entame];
       const bool battu = mainQuatrieme == 0 ? Mains[gauche][Atout] != 0
                                             : PlusHaute[mainQuatrieme] + 16 > etat.codeGagnant;
-      if (battu) return kSurLeTueur - 50 - m.hauteur;
+      if (battu) return kCarteSure - 50 - m.hauteur;
     }
     return 5 - m.hauteur;
   }

@@ -391,9 +391,11 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
                                  (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
     if (s == Atout) {
       if (Profondeur == 1 && AdversairesCroisent(p)) w += kBonusAtoutContreCroisee;
-      // Drawing trumps only matters while the opponents still hold some.
+      // Drawing trumps only matters while the opponents still hold some. With the top trump it
+      // weighs about as much as cashing a side winner: weighed more, a trump lead went ahead of
+      // the side suits too often (40 took the bench 1.3% more nodes than 20).
       if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
-        w += maitre == p || maitre == partenaire ? 40 : 10;
+        w += maitre == p || maitre == partenaire ? 20 : 10;
         if (m.hauteur == haute) w += 10;
       }
     } else {

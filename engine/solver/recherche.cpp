@@ -111,9 +111,9 @@ TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
   Restantes[CouleurCourante][NumeroPli] &= ~static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
   n.enfant = &c;
   ++noeudsCrees_;
-  // A new trick starts without the killers of its later places, and the next trick without a
-  // killer lead: one that cut off after another lead of this trick guesses worse than the
-  // heuristics (keeping it cost the bench 9% more nodes).
+  // The next trick starts without a killer lead: one that cut off after another lead of this
+  // trick guesses worse than the heuristics (keeping it cost the bench 9% more nodes). The
+  // killers of this trick's later places go too, though only leads read killers now.
   if (PlaceDansPli == 1 && Profondeur < ProfondeurMax - 3) {
     for (int d = Profondeur + 2; d <= Profondeur + 4; ++d) TueurCouleur[d] = 0;
   }

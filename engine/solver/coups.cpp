@@ -459,19 +459,15 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
         const std::int32_t mainGauche = Mains[gauche][entame];
         const int surcoupe = mainGauche == 0 ? PlusHaute[Mains[gauche][Atout]] : 255;
         if (surcoupe != 255 && surcoupe > m.hauteur) return 40 - m.hauteur;
-      }
-      // Second hand need not ruff a trick its partner in fourth seat takes anyway, by ruffing
-      // or with a card above the one led and above third hand's, when third hand cannot ruff:
-      // a discard is then as likely.
-      if (PlaceDansPli == 2) {
-        const std::int32_t mainTroisieme = Mains[gauche][entame];
-        const std::int32_t mainPartenaire = Mains[partenaire][entame];
-        const bool troisiemeCoupe = mainTroisieme == 0 && Mains[gauche][Atout] != 0;
-        const bool partenaireCoupe = mainPartenaire == 0 && Mains[partenaire][Atout] != 0;
-        const int h3 = mainTroisieme == 0 ? -1 : PlusHaute[mainTroisieme];
-        const int hp = mainPartenaire == 0 ? -1 : PlusHaute[mainPartenaire];
-        if (!troisiemeCoupe && (partenaireCoupe || (hp > h3 && hp + 16 > etat.codeGagnant))) {
-          return 5 - m.hauteur;
+        // Second hand need not ruff a trick that third hand cannot ruff and its partner in
+        // fourth seat takes anyway, by ruffing or with a card above the one led and third
+        // hand's: a discard is then as likely.
+        if (PlaceDansPli == 2 && surcoupe == 255) {
+          const std::int32_t mainPartenaire = Mains[partenaire][entame];
+          const int h3 = mainGauche == 0 ? -1 : PlusHaute[mainGauche];
+          const int hp = mainPartenaire == 0 ? -1 : PlusHaute[mainPartenaire];
+          const bool partenaireCoupe = mainPartenaire == 0 && Mains[partenaire][Atout] != 0;
+          if (partenaireCoupe || (hp > h3 && hp + 16 > etat.codeGagnant)) return 5 - m.hauteur;
         }
       }
       return kCarteSure - 30 - m.hauteur;

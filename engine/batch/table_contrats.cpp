@@ -6,8 +6,10 @@ namespace karvelto {
 
 namespace {
 
-// Leaders within a strain: each side's first leader builds the position trees that its partner
-// then reuses, and the partner frees them.
+// Leaders within a strain: South's solve starts the position trees, North, West and East reuse
+// them, and East frees them. The trees hold their bounds for North-South whichever side leads,
+// so what one side's searches stored serves the other side's too: a fresh set for each side took
+// the bench 26% more nodes.
 constexpr std::array<Seat, 4> kEntameurs{kSud, kNord, kOuest, kEst};
 
 // Table-management bytes by place in kEntameurs: RazArbres, RazOrdre, FinArbres, FinIndex.
@@ -18,9 +20,9 @@ struct Gestion {
 };
 constexpr std::array<Gestion, 4> kGestion{{
     {1, 1, 2, 2},  // South: fresh trees and move ordering for the strain
-    {2, 2, 1, 2},  // North: South's trees, freed afterwards
-    {1, 2, 2, 2},  // West: fresh trees for the other side
-    {2, 2, 1, 2},  // East: West's trees, freed afterwards
+    {2, 2, 2, 2},  // North: South's trees
+    {2, 2, 2, 2},  // West: the same trees, for the other side
+    {2, 2, 1, 2},  // East: the same trees, freed afterwards
 }};
 
 }  // namespace

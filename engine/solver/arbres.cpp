@@ -19,9 +19,19 @@ namespace {
 // Where the lookup settles a node: the bounds against what the node still needs.
 enum class Reglement { Aucun, Succes, Echec };
 
-Reglement Regle(const TFeuille& f, int plisGagnes, int cible) {
-  if (f.borneBasse + plisGagnes >= cible) return Reglement::Succes;
-  if (f.borneHaute + plisGagnes < cible) return Reglement::Echec;
+}  // namespace
+
+BornesFeuille SolveurDoubleMort::BornesRacine(const TFeuille& f, int pli) const {
+  if (!bornesOuestEst_) return {f.borneBasse, f.borneHaute};
+  const int restants = PlisRestants - pli;
+  return {std::max(0, restants - f.borneHaute), restants - f.borneBasse};
+}
+
+namespace {
+
+Reglement Regle(BornesFeuille b, int plisGagnes, int cible) {
+  if (b.basse + plisGagnes >= cible) return Reglement::Succes;
+  if (b.haute + plisGagnes < cible) return Reglement::Echec;
   return Reglement::Aucun;
 }
 
@@ -244,11 +254,14 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   const TCoup* coup = nullptr;
   if (!n.Regle() && n.coups[n.coupCourant].hauteur >= 0) coup = &n.coups[n.coupCourant];
   const bool retenir = coup != nullptr && (n.resultat == 1) == campRacine;
-  if (n.resultat == 1) {
-    f->borneBasse = static_cast<std::uint8_t>(std::max<int>(f->borneBasse, Cible - n.plisGagnes));
+  const int restants = PlisRestants - t;
+  const bool basse = (n.resultat == 1) != bornesOuestEst_;
+  int borne = n.resultat == 1 ? Cible - n.plisGagnes : Cible - n.plisGagnes - 1;
+  if (bornesOuestEst_) borne = restants - borne;
+  if (basse) {
+    f->borneBasse = static_cast<std::uint8_t>(std::max<int>(f->borneBasse, borne));
   } else {
-    f->borneHaute =
-        static_cast<std::uint8_t>(std::min<int>(f->borneHaute, Cible - n.plisGagnes - 1));
+    f->borneHaute = static_cast<std::uint8_t>(std::min<int>(f->borneHaute, borne));
   }
   f->meilleureCouleur = static_cast<std::uint8_t>(retenir ? coup->couleur : 0);
   f->meilleureHauteur = static_cast<std::uint8_t>(retenir ? coup->hauteur : 0);
@@ -278,7 +291,7 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int p
       for (int k = c->nombre - 1; k >= 0; --k) {
         if (!Tient(c->cles[k], basse)) continue;
         const TFeuille& f = c->feuilles[k];
-        if (Regle(f, plisGagnes, Cible) != Reglement::Aucun) return &f;
+        if (Regle(BornesRacine(f, pli), plisGagnes, Cible) != Reglement::Aucun) return &f;
         if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
       }
     }
@@ -288,7 +301,7 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int p
 }
 
 void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli) {
-  const Reglement r = Regle(feuille, c.plisGagnes, Cible);
+  const Reglement r = Regle(BornesRacine(feuille, pli), c.plisGagnes, Cible);
   if (r == Reglement::Aucun) return;
   c.resultat = r == Reglement::Succes ? 1 : 0;
   c.resolu = 1;

@@ -31,13 +31,20 @@
 namespace karvelto {
 
 struct TFeuille {
-  std::uint8_t borneBasse;  // the side of the root's leader takes at least this many (start 0)
-  std::uint8_t borneHaute;  // and at most this many (start 15)
+  // Tricks still to come that North-South take, whichever side leads at the root, so that the
+  // trees of one deal and strain serve the solves of both sides (BornesRacine turns them round).
+  std::uint8_t borneBasse;              // at least this many (start 0)
+  std::uint8_t borneHaute;              // and at most this many (start 15)
   std::array<std::uint8_t, 4> nombres;  // [suit - 1]: top cards keyed in that suit (start 13)
   std::uint8_t meilleureCouleur;        // the move that settled the position; 0 = none
   std::uint8_t meilleureHauteur;
 };
 static_assert(sizeof(TFeuille) == 8);
+
+// A leaf's bounds turned into tricks of the side of the root's leader.
+struct BornesFeuille {
+  int basse, haute;
+};
 
 // The key of an entry: bits 0-25 the owner string of the level's higher suit masked to its keyed
 // cards, bits 26-51 that of the lower suit, bits 56-59 and 60-63 how many top cards of each are

@@ -198,7 +198,7 @@ void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
     }
     if (m.feuille != nullptr) {
       const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);
-      const bool succes = m.feuille->borneBasse + plis >= Cible;
+      const bool succes = BornesRacine(*m.feuille, NumeroPli).basse + plis >= Cible;
       m.poids += succes == joueurCampRacine ? kBonusFeuille : -kBonusFeuille;
     }
   }

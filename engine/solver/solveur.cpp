@@ -63,6 +63,7 @@ void SolveurDoubleMort::ResoudrePosition() {
   }
 
   EntameurRacine = Requete.EntameurPli;
+  bornesOuestEst_ = SameSide(EntameurRacine, kOuest);
   if (Requete.PliCouleur[3] != 0) {
     Joueur = PreviousSeat[EntameurRacine];
   } else if (Requete.PliCouleur[2] != 0) {

@@ -24,7 +24,8 @@ inline constexpr std::int32_t kModeCartes = 2;  // card mode
 
 // One solve request. The six table-management bytes say which tables the solver builds afresh,
 // keeps or frees around the call: 1 = fresh, 2 = keep, 3 = free then fresh (Raz*); 1 = free at
-// the end, 2 = keep (Fin*).
+// the end, 2 = keep (Fin*). Kept position trees must come from solves of the same cards in the
+// same strain; any seat may lead, since they hold their bounds for North-South.
 struct Tdonne {
   std::int32_t ModeSolveur = kModePlis;
   std::uint8_t RazArbres = 1;
@@ -180,6 +181,7 @@ class SolveurDoubleMort {
   void LibererArbre(TNoeudArbre*& racine);
   void LibererTousLesArbres();
   CaseArbre* NoeudArbre(int entameur, int pli, bool creer);
+  BornesFeuille BornesRacine(const TFeuille& f, int pli) const;
   const TFeuille* FeuilleQuiRegle(const CaseArbre& noeud, int pli, int plisGagnes,
                                   const TFeuille** indice) const;
   void ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli);
@@ -193,6 +195,7 @@ class SolveurDoubleMort {
   int Atout = kSansAtout;
   std::array<int, 5> LimitesCoupe{0, 7, 7, 7, 7};  // per suit; 7 = no ruff
   int EntameurRacine = kSud;
+  bool bornesOuestEst_ = false;
   int Joueur = kSud;
   int PositionRacine = 1;
   std::array<std::array<std::int32_t, 5>, 5> Mains{};       // [seat][suit]

@@ -100,6 +100,7 @@ void SolveurDoubleMort::LibererTousLesArbres() {
   BlocsClasses.Vider();
   TableauxClasses.Vider();
   nbClasses_ = 0;
+  plisNordSud_ = -1;
   // The generation sits above the seat and trick bits of a tag; when it runs out, the table is
   // cleared for real.
   CasesOccupees = 0;

@@ -196,6 +196,8 @@ class SolveurDoubleMort {
   std::array<int, 5> LimitesCoupe{0, 7, 7, 7, 7};  // per suit; 7 = no ruff
   int EntameurRacine = kSud;
   bool bornesOuestEst_ = false;
+  // North-South's tricks at the last solve from a trick start; -1 when the trees went since.
+  int plisNordSud_ = -1;
   int Joueur = kSud;
   int PositionRacine = 1;
   std::array<std::array<std::int32_t, 5>, 5> Mains{};       // [seat][suit]

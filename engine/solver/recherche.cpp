@@ -30,11 +30,12 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
   if (!n.Regle()) {
     ++Profondeur;
     MajPlace();
+    // Past the last trick is not reached: the node before it is always settled by that trick.
     if (Profondeur <= ProfondeurMax) {
       GenererCoups(n);
-      c = &JouerEtCreer(n);
-    } else {
-      // Not reached: the node before the last trick is always settled by that trick.
+      if (!CarteRacineValuee(n.coups[n.coupCourant]) || CoupSuivant(n)) c = &JouerEtCreer(n);
+    }
+    if (c == nullptr) {
       --Profondeur;
       MajPlace();
     }
@@ -146,13 +147,25 @@ void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
   c.parent->enfant = nullptr;
 }
 
+// In card mode a card of the player to move at the root keeps its value once a target gave it
+// one: the targets move away from it (down after a success, up after a miss), so its search
+// would only find the same again.
+bool SolveurDoubleMort::CarteRacineValuee(const TCoup& m) const {
+  return modeCartes_ && Profondeur == PositionRacine && m.hauteur >= 0 &&
+         ResultatsCartes[m.couleur][m.hauteur] != 0;
+}
+
 // A card below the suit's relevant rank gives the same result as a low card of that suit
 // already tried here, so only the first of them is searched.
 bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
   for (;;) {
     const TCoup& m = n.coups[n.coupCourant];
     if (m.hauteur == -1) return false;
-    if (modeCartes_ && Profondeur == PositionRacine) return true;
+    if (modeCartes_ && Profondeur == PositionRacine) {
+      if (!CarteRacineValuee(m)) return true;
+      ++n.coupCourant;
+      continue;
+    }
     const int s = m.couleur;
     const int rang = n.rangUtile[s];
     if (m.hauteur >= rang) return true;

@@ -192,9 +192,16 @@ bool SolveurDoubleMort::ChercherRacine() {
   return racine.resultat == 1;
 }
 
-// Steps one trick at a time from the guess: upward while the searches succeed, downward while
-// they fail, until the bounds meet.
 void SolveurDoubleMort::PiloteLevees() {
+  const int g = ValeurRacine();
+  GererTablesFin();
+  Tfutursplis& resultat = *ResultatSolveur;
+  resultat.plis[1] = PositionRacine % 2 == 0 ? PlisRestants - g : g;
+}
+
+// The tricks of the side of the root's leader with best play, stepping one trick at a time from
+// the guess: upward while the searches succeed, downward while they fail, until the bounds meet.
+int SolveurDoubleMort::ValeurRacine() {
   int bas = 0;
   int haut = PlisRestants;
   int g = NbCartesJeu == 52 ? EstimationOuverture() : PlisRestants / 2;
@@ -215,9 +222,7 @@ void SolveurDoubleMort::PiloteLevees() {
     }
   }
   if (PositionRacine == 1) plisNordSud_ = SameSide(EntameurRacine, kSud) ? g : PlisRestants - g;
-  GererTablesFin();
-  Tfutursplis& resultat = *ResultatSolveur;
-  resultat.plis[1] = PositionRacine % 2 == 0 ? PlisRestants - g : g;
+  return g;
 }
 
 void SolveurDoubleMort::AjouterCarte(int couleur, int hauteur, int plis) {
@@ -251,7 +256,13 @@ void SolveurDoubleMort::PiloteCartes() {
     if (enCouleur != 0) aLister = enCouleur;
   }
 
-  Cible = memeCamp ? PlisRestants : 1;
+  // No card does better than best play, which a search with cut-offs at the root finds for far
+  // less: the targets start there rather than at every trick or at one.
+  modeCartes_ = false;
+  const int valeur = ValeurRacine();
+  modeCartes_ = true;
+  for (auto& ligne : ResultatsCartes) ligne.fill(0);
+  Cible = memeCamp ? std::max(valeur, 1) : valeur + 1;
   resultat.nbCartes = 0;
   for (;;) {
     ChercherRacine();

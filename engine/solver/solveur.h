@@ -104,6 +104,7 @@ class SolveurDoubleMort {
   // Set-up and drivers.
   bool RequeteAcceptable() const;
   void PiloteLevees();
+  int ValeurRacine();
   void PiloteCartes();
   int EstimationOuverture() const;
   void DernierPliDirect();
@@ -120,6 +121,7 @@ class SolveurDoubleMort {
   void JouerCarte(const TCoup& m);
   void ReprendreCarte(TNoeud& c);
   bool CoupSuivant(TNoeud& n);
+  bool CarteRacineValuee(const TCoup& m) const;
   void RemonterResultat(TNoeud& c, TNoeud& p, int voulu);
   void GenererCoups(TNoeud& n);
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);

@@ -33,7 +33,9 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
     // Past the last trick is not reached: the node before it is always settled by that trick.
     if (Profondeur <= ProfondeurMax) {
       GenererCoups(n);
-      if (!CarteRacineValuee(n.coups[n.coupCourant]) || CoupSuivant(n)) c = &JouerEtCreer(n);
+      // The first card goes through the same test as the others: it has to be marked as tried,
+      // or a later card of its suit below the relevant rank would be searched again for nothing.
+      if (CoupSuivant(n)) c = &JouerEtCreer(n);
     }
     if (c == nullptr) {
       --Profondeur;

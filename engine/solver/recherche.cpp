@@ -30,7 +30,8 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
   if (!n.Regle()) {
     ++Profondeur;
     MajPlace();
-    // Past the last trick is not reached: the node before it is always settled by that trick.
+    // Deeper than ProfondeurMax is never reached: the node before the last trick is always
+    // settled by that trick.
     if (Profondeur <= ProfondeurMax) {
       GenererCoups(n);
       // The first card goes through the same test as the others: it has to be marked as tried,

@@ -256,8 +256,10 @@ void SolveurDoubleMort::PiloteCartes() {
     if (enCouleur != 0) aLister = enCouleur;
   }
 
-  // No card does better than best play, which a search with cut-offs at the root finds for far
-  // less: the targets start there rather than at every trick or at one.
+  // No card of the leader's side does better than best play, and after any card of the other
+  // side the leader's side still makes that much. A search with cut-offs at the root finds best
+  // play for far less than a card-mode search, so the targets start there (one above it for the
+  // other side) rather than at every trick or at one.
   modeCartes_ = false;
   const int valeur = ValeurRacine();
   modeCartes_ = true;

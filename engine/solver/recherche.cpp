@@ -150,22 +150,17 @@ void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
   c.parent->enfant = nullptr;
 }
 
-// In card mode a card of the player to move at the root keeps its value once a target gave it
-// one: the targets move away from it (down after a success, up after a miss), so its search
-// would only find the same again.
-bool SolveurDoubleMort::CarteRacineValuee(const TCoup& m) const {
-  return modeCartes_ && Profondeur == PositionRacine && m.hauteur >= 0 &&
-         ResultatsCartes[m.couleur][m.hauteur] != 0;
-}
-
 // A card below the suit's relevant rank gives the same result as a low card of that suit
 // already tried here, so only the first of them is searched.
 bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
   for (;;) {
     const TCoup& m = n.coups[n.coupCourant];
     if (m.hauteur == -1) return false;
+    // In card mode every card of the player to move at the root is searched, but only until a
+    // target gives it a value: the targets then move away from it (down after a success, up
+    // after a miss), so its search would only find the same again.
     if (modeCartes_ && Profondeur == PositionRacine) {
-      if (!CarteRacineValuee(m)) return true;
+      if (ResultatsCartes[m.couleur][m.hauteur] == 0) return true;
       ++n.coupCourant;
       continue;
     }

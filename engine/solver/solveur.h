@@ -121,7 +121,6 @@ class SolveurDoubleMort {
   void JouerCarte(const TCoup& m);
   void ReprendreCarte(TNoeud& c);
   bool CoupSuivant(TNoeud& n);
-  bool CarteRacineValuee(const TCoup& m) const;
   void RemonterResultat(TNoeud& c, TNoeud& p, int voulu);
   void GenererCoups(TNoeud& n);
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);

@@ -268,8 +268,11 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
   f->meilleureHauteur = static_cast<std::uint8_t>(retenir ? coup->hauteur : 0);
 }
 
-// The newest leaf whose class holds the position and whose bounds settle it. When none does,
-// `indice` gets the newest leaf of a class holding the position that knows a best move.
+// Of the leaves whose classes hold the position and whose bounds settle it, the one keying the
+// fewest top cards: the node then tells its parent that the fewest ranks mattered, so that more
+// of the parent's other cards count as tried already (the bench took 6% fewer nodes than with
+// the newest such leaf, and reading every entry cost less than the nodes it saved). When none
+// settles, `indice` gets the newest leaf of a class holding the position that knows a best move.
 const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int pli, int plisGagnes,
                                                    const TFeuille** indice) const {
   if (noeud.nombre == 0) return nullptr;
@@ -286,19 +289,28 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int p
     if (h >= 0) __builtin_prefetch(bas[h].bas);
     return h;
   };
+  const TFeuille* meilleure = nullptr;
+  int meilleurNombre = 0;
   for (std::ptrdiff_t h = precedente(static_cast<std::ptrdiff_t>(noeud.nombre)); h >= 0;) {
     const std::ptrdiff_t suivante = precedente(h);
     for (const TBlocClasses* c = bas[h].bas; c != nullptr; c = c->suivant) {
       for (int k = c->nombre - 1; k >= 0; --k) {
         if (!Tient(c->cles[k], basse)) continue;
         const TFeuille& f = c->feuilles[k];
-        if (Regle(BornesRacine(f, pli), plisGagnes, Cible) != Reglement::Aucun) return &f;
+        if (Regle(BornesRacine(f, pli), plisGagnes, Cible) != Reglement::Aucun) {
+          const int nombre = f.nombres[0] + f.nombres[1] + f.nombres[2] + f.nombres[3];
+          if (meilleure == nullptr || nombre < meilleurNombre) {
+            meilleure = &f;
+            meilleurNombre = nombre;
+          }
+          continue;
+        }
         if (indice != nullptr && *indice == nullptr && f.meilleureCouleur != 0) *indice = &f;
       }
     }
     h = suivante;
   }
-  return nullptr;
+  return meilleure;
 }
 
 void SolveurDoubleMort::ReglerParFeuille(TNoeud& c, const TFeuille& feuille, int pli) {

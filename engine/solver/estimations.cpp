@@ -312,16 +312,18 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   // The estimate is told what settles the node, so that it relies on no more cards than that.
   std::array<std::int8_t, 5> rangs = kAucunRang;
   const int besoin = BesoinPourRegler(entameur, c.plisGagnes, t);
-  const int q = std::min(EstimerLeveesRapides(entameur, t, rangs, besoin), PlisRestants - t);
-  if (q > 0 && q >= besoin) {
-    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
-    return;
-  }
+  // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
+  // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
   if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
                              (besoin > 1 && CoupesCroisees(entameur, rang) >= besoin)) {
     std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
     rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
+    return;
+  }
+  const int q = std::min(EstimerLeveesRapides(entameur, t, rangs, besoin), PlisRestants - t);
+  if (q > 0 && q >= besoin) {
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangs);
     return;
   }
 

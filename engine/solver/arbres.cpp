@@ -269,10 +269,11 @@ void SolveurDoubleMort::RangerPosition(const TNoeud& n) {
 }
 
 // Of the leaves whose classes hold the position and whose bounds settle it, the one keying the
-// fewest top cards: the node then tells its parent that the fewest ranks mattered, so that more
-// of the parent's other cards count as tried already (the bench took 6% fewer nodes than with
-// the newest such leaf, and reading every entry cost less than the nodes it saved). When none
-// settles, `indice` gets the newest leaf of a class holding the position that knows a best move.
+// fewest top cards, the newest of them on a tie: the node then tells its parent that the fewest
+// ranks mattered, so that more of the parent's other cards count as tried already. Against the
+// newest settling leaf, the bench took 6% fewer nodes, and the instructions counted fell by 2 to
+// 3% although every entry is now read. When none settles, `indice` gets the newest leaf of a
+// class holding the position that knows a best move.
 const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int pli, int plisGagnes,
                                                    const TFeuille** indice) const {
   if (noeud.nombre == 0) return nullptr;

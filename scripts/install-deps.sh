@@ -16,6 +16,7 @@ packages=(
   clang # make fuzz: the PBN reader under libFuzzer
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
   time # /usr/bin/time -v: peak memory in bench/compare.sh
+  valgrind # bench/instructions.sh: instructions and cache misses, steadier than times
 )
 
 missing=()

@@ -24,15 +24,17 @@ if ! command -v valgrind >/dev/null; then
   exit 2
 fi
 generator=""
+paths=()
 for build in "${builds[@]}"; do
-  case "$build" in /*) ;; *) build="$root/$build" ;; esac
-  if [ ! -x "$build/karvelto-cli" ]; then
-    echo "instructions.sh: $build/karvelto-cli is missing: run make build" >&2
+  case "$build" in /*) path=$build ;; *) path="$root/$build" ;; esac
+  if [ ! -x "$path/karvelto-cli" ]; then
+    echo "instructions.sh: $path/karvelto-cli is missing: run make build" >&2
     exit 2
   fi
-  if [ -z "$generator" ] && [ -x "$build/bench/random-deals" ]; then
-    generator="$build/bench/random-deals"
+  if [ -z "$generator" ] && [ -x "$path/bench/random-deals" ]; then
+    generator="$path/bench/random-deals"
   fi
+  paths+=("$path")
 done
 if [ -z "$generator" ]; then
   echo "instructions.sh: bench/random-deals is missing from every build: run make build" >&2
@@ -45,8 +47,9 @@ trap 'rm -rf "$work"' EXIT
 
 echo "contract tables of $n random deals (seed $seed); simulated last-level cache $ll"
 printf '  %-40s %16s %14s %14s\n' build instructions "D1 misses" "LL misses"
-for build in "${builds[@]}"; do
-  case "$build" in /*) path=$build ;; *) path="$root/$build" ;; esac
+for k in "${!builds[@]}"; do
+  build=${builds[$k]}
+  path=${paths[$k]}
   if ! valgrind --tool=cachegrind --cache-sim=yes --LL="$ll" \
     --cachegrind-out-file="$work/cachegrind.out" "$path/karvelto-cli" table "$work/deals.txt" \
     >"$work/table.out" 2>"$work/valgrind.err"; then

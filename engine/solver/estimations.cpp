@@ -312,6 +312,10 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   // The estimate is told what settles the node, so that it relies on no more cards than that.
   std::array<std::int8_t, 5> rangs = kAucunRang;
   const int besoin = BesoinPourRegler(entameur, c.plisGagnes, t);
+  if (PlisParLongueurAtout(entameur) >= besoin) {
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, kAucunRang);
+    return;
+  }
   // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
   // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
   if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
@@ -331,6 +335,10 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   const Seat suivant = NextSeat[entameur];
   const int besoinSuivant = BesoinPourRegler(suivant, c.plisGagnes, t);
   if (besoinSuivant > 1) {
+    if (PlisParLongueurAtout(suivant) >= besoinSuivant) {
+      Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, kAucunRang);
+      return;
+    }
     int rang = kRangAucun;
     if (AtoutsMaitres(suivant, rang) >= besoinSuivant) {
       std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
@@ -549,6 +557,22 @@ Encaissement SolveurDoubleMort::PlanAtoutsMaitres(int joueur) const {
   const std::int32_t enJeu = Mains[1][Atout] | Mains[2][Atout] | Mains[3][Atout] | Mains[4][Atout];
   plan.cles = rang == kRangAucun ? 0 : NombreDepuis[rang][enJeu];
   return plan;
+}
+
+// With trumps: the tricks that the side of `joueur` is sure of through the length of one of its
+// hands in trumps, whoever leads: as many as that hand holds more trumps than the other side
+// together. The hand never throws a trump away, so it spends one only on a trump lead, where
+// each hand of the other side holding trumps spends one too, or in a ruff, which the other side
+// overruffs at the cost of a trump or loses. The difference thus falls only on tricks that the
+// side wins, by one at most, and it comes down to nothing with the last card. Only lengths count:
+// every position of a stored class has the same.
+int SolveurDoubleMort::PlisParLongueurAtout(int joueur) const {
+  if (Atout == kSansAtout) return 0;
+  const int longue =
+      std::max(Compte(Mains[joueur][Atout]), Compte(Mains[PartnerSeat[joueur]][Atout]));
+  const int autres =
+      Compte(Mains[NextSeat[joueur]][Atout]) + Compte(Mains[PreviousSeat[joueur]][Atout]);
+  return std::max(0, longue - autres);
 }
 
 // With trumps: the tricks that the side of `joueur` is sure of with the trumps above all of the
@@ -886,6 +910,7 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   const Seat partenaire = PartnerSeat[entameur];
 
   if (Atout != kSansAtout) {
+    if (const int p = PlisParLongueurAtout(gauche); p > 0) return p;
     const std::int32_t defense = Mains[gauche][Atout] | Mains[droite][Atout];
     const std::int32_t camp = Mains[entameur][Atout] | Mains[partenaire][Atout];
     const std::int32_t atouts = defense | camp;
@@ -984,6 +1009,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     e.levees =
         std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees, kBesoinMax), PlisRestants);
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
+    e.longueur = PlisParLongueurAtout(EntameurRacine);
     int rang = kRangAucun;
     e.coupe = CoupeChezPartenaire(EntameurRacine, rang);
     if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);

@@ -95,6 +95,7 @@ class SolveurDoubleMort {
     std::array<std::int8_t, 5> rangsCoupe{};
     int croisees = 0;  // tricks of a crossruff
     std::array<std::int8_t, 5> rangsCroisees{};
+    int longueur = 0;  // tricks of the leader's side through its length in trumps (no rank)
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -261,6 +262,7 @@ class SolveurDoubleMort {
                                const std::array<int, 5>& limites, int departs, int exclue,
                                int toursExclue, int besoin);
   int AtoutsMaitres(int joueur, int& rang) const;
+  int PlisParLongueurAtout(int joueur) const;
   int CoupeChezPartenaire(int entameur, int& rang) const;
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
   int CoupeApresEntame(int entameur, int couleur, int& rang) const;

@@ -74,6 +74,41 @@ TEST(QuickTricks, SingleSuitCounts) {
   }
 }
 
+// A hand holding more trumps than the other side together makes the difference, whatever its
+// ranks: the side on lead through its own length, the other side through one of its hands.
+TEST(QuickTricks, TrumpLength) {
+  struct Case {
+    const char* name;
+    const char* deal;
+    Strain strain;
+    Seat leader;
+    int longueur;  // the leader's side
+    int perte;     // the other side, at least this many
+  };
+  const Case cases[] = {
+      // Clubs trumps: North's 8-7-5 against East's queen and West's two. No rank of North's
+      // counts, and East, on lead, holds the top trump.
+      {"three small trumps against two", "N:6.6..875 .982.J.Q 9.QJ75.. 843.A..2", kTrefle, kEst, 0,
+       1},
+      // Spades trumps: South's five small ones against West's ace-king.
+      {"five small trumps against two", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kPique, kSud, 3,
+       1},
+      // In no trump length alone is worth nothing.
+      {"no trump", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kSansAtout, kSud, 0, 0},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tdonne p = Position(c.deal, c.strain, c.leader);
+    const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
+    EXPECT_EQ(e.longueur, c.longueur);
+    EXPECT_GE(e.perte, c.perte);
+    const int truth = BruteForceSolve(p).tricks;
+    EXPECT_GE(truth, e.longueur);
+    EXPECT_LE(e.perte, 5 - truth);  // every hand holds five cards
+  }
+}
+
 // Rounds the opponents can no longer follow are won by any card: the count of a long suit
 // relies on the owners of the cards that beat the opponents' only, so that a stored position
 // stands for every layout of the small cards.
@@ -186,6 +221,7 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   EXPECT_LE(e.croisees, truth);
   if (atStart) {
     EXPECT_LE(e.perte, remaining - truth);
+    EXPECT_LE(e.longueur, truth);
   }
 
   // The same bounds in positions that differ only below the ranks reported.
@@ -199,6 +235,11 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       const Tdonne q = Relaid(p, e.rangsPerte, rng);
       SCOPED_TRACE("relaid below the losing-trick ranks: " + DescribePosition(q));
       EXPECT_LE(e.perte, remaining - Truth(q));
+    }
+    if (atStart && e.longueur > 0) {
+      const Tdonne q = Relaid(p, {0, kRangAucun, kRangAucun, kRangAucun, kRangAucun}, rng);
+      SCOPED_TRACE("relaid in every rank: " + DescribePosition(q));
+      EXPECT_LE(e.longueur, Truth(q));
     }
     if (e.coupe > 0) {
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);
@@ -327,6 +368,7 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     EXPECT_LE(e.croisees, truth);
     if (p.PliCouleur[1] == 0) {
       EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
+      EXPECT_LE(e.longueur, truth);
     }
     if (HasFailure()) return;
   }

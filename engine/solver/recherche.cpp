@@ -154,6 +154,7 @@ void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
 // already tried here, so only the first of them is searched.
 bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
   for (;;) {
+    if (PlaceDansPli == 1 && n.coupCourant > 1) AutreCouleurDAbord(n);
     const TCoup& m = n.coups[n.coupCourant];
     if (m.hauteur == -1) return false;
     // In card mode every card of the player to move at the root is searched, but only until a

@@ -126,6 +126,7 @@ class SolveurDoubleMort {
   void GenererCoups(TNoeud& n);
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);
   void OrdonnerCoups(TNoeud& n, int nb);
+  void AutreCouleurDAbord(TNoeud& n) const;
   // What the cards already played to the trick say to the seat about to play.
   struct EtatPli {
     int gagnant = 0;       // seat whose card is winning so far

@@ -48,6 +48,11 @@ constexpr int kEcartAutreCouleur = 50;
 // deals, each contract solved alone, 0.3% to 4.8%.
 constexpr int kBonusLongueurPartenaireSansAtout = 16;
 constexpr int kBonusLongueurPartenaireAtout = 8;
+// The same toward partner's top card, where partner's length makes the suit run: 0.4% fewer
+// nodes on the bench, 4% on fifty random deals and 5% on twenty others. Half as much again with
+// trumps (16) still did as well; twice (24) took 10% more on the fifty.
+constexpr int kBonusLongueurMaitrePartenaireSansAtout = 8;
+constexpr int kBonusLongueurMaitrePartenaireAtout = 12;
 
 }  // namespace
 
@@ -354,6 +359,7 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const
     } else if (maitre == partenaire) {
       w += m.hauteur < haute ? 50 : 5;
       w += BonusVersMaitrePartenaire(m, p, s);
+      w += kBonusLongueurMaitrePartenaireSansAtout * Compte(Mains[partenaire][s]);
     } else {
       w += 3 * longueur;
       if (m.sequence == 1) w += 25;
@@ -441,6 +447,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
       } else if (maitre == partenaire) {
         w += m.hauteur < haute ? 40 : 5;
         w += BonusVersMaitrePartenaire(m, p, s);
+        w += kBonusLongueurMaitrePartenaireAtout * Compte(Mains[partenaire][s]);
       } else {
         w += 2 * longueur;
         if (m.sequence == 1) w += 20;

@@ -910,10 +910,11 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   const Seat partenaire = PartnerSeat[entameur];
 
   if (Atout != kSansAtout) {
-    if (const int p = PlisParLongueurAtout(gauche); p > 0) return p;
     const std::int32_t defense = Mains[gauche][Atout] | Mains[droite][Atout];
     const std::int32_t camp = Mains[entameur][Atout] | Mains[partenaire][Atout];
     const std::int32_t atouts = defense | camp;
+    // Against a side without trumps, the count of every trump below says more.
+    if (const int p = PlisParLongueurAtout(gauche); p > 0 && camp != 0) return p;
     if (atouts != 0) {
       const int haute = PlusHaute[atouts];
       if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {

@@ -1,0 +1,142 @@
+// The search nodes of karvelto's solver against the reference's on the same positions, one
+// solve at a time from fresh tables on both sides, in trick mode (best play only) and in card
+// mode (every card of the player to move):
+//
+//   nodes-vs-reference [FILE]     DEAL STRAIN LEADER lines, as `random-deals --lead` writes
+//
+// Times say how fast a node is; nodes say how much a search prunes, whatever the machine. The
+// two programs count in their own ways (karvelto a card played in the search, the reference
+// about the same, with a few more at the last tricks), so a ratio near 1 means trees of about
+// the same size; far from 1 it tells which side of the work to look at. The tricks of trick mode
+// are compared too.
+#include <dds/dll.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/deal.h"
+#include "solver/solveur.h"
+
+namespace {
+
+using namespace karvelto;
+
+// The reference numbers seats North, East, South, West from 0, suits spades to clubs and no
+// trump 4.
+constexpr int kRefSeat[5] = {-1, 2, 3, 0, 1};
+
+struct Position {
+  DealMasks mains;
+  int strain;  // karvelto's: 0 no trump, 1..4 clubs to spades
+  Seat leader;
+};
+
+struct Counts {
+  unsigned long long nodes = 0;
+  std::vector<int> tricks;
+};
+
+Counts Ours(const std::vector<Position>& positions, std::int32_t mode) {
+  Counts counts;
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Position& p : positions) {
+    Tfutursplis resultat;
+    solveur->Requete = Tdonne{};
+    solveur->Requete.ModeSolveur = mode;
+    solveur->Requete.AtoutSolveur = static_cast<std::uint8_t>(p.strain);
+    solveur->Requete.EntameurPli = static_cast<std::uint8_t>(p.leader);
+    solveur->Requete.MainsSolveur = p.mains;
+    solveur->ResultatSolveur = &resultat;
+    const std::uint64_t before = solveur->NoeudsCherches();
+    solveur->ResoudrePosition();
+    counts.nodes += solveur->NoeudsCherches() - before;
+    counts.tricks.push_back(resultat.plis[1]);
+  }
+  return counts;
+}
+
+// One pass a mode: consecutive lines hold different deals, so the reference starts every solve
+// from an empty table, as it would not on a second solve of the same deal.
+Counts Reference(const std::vector<Position>& positions, int solutions) {
+  Counts counts;
+  for (const Position& p : positions) {
+    deal dl{};
+    dl.trump = p.strain == 0 ? 4 : 4 - p.strain;
+    dl.first = kRefSeat[p.leader];
+    for (Seat s = 1; s <= 4; ++s) {
+      for (Suit c = 1; c <= 4; ++c) {
+        dl.remainCards[kRefSeat[s]][4 - c] = unsigned{p.mains[s][c]} << 2;
+      }
+    }
+    futureTricks fut{};
+    if (SolveBoard(dl, -1, solutions, 1, &fut, 0) != RETURN_NO_FAULT) {
+      counts.tricks.push_back(-1);
+      continue;
+    }
+    counts.nodes += static_cast<unsigned long long>(fut.nodes);
+    counts.tricks.push_back(fut.score[0]);
+  }
+  return counts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: nodes-vs-reference [FILE]\n");
+    return 2;
+  }
+  std::ifstream file;
+  if (argc == 2) {
+    file.open(argv[1]);
+    if (!file) {
+      std::fprintf(stderr, "nodes-vs-reference: cannot read '%s'\n", argv[1]);
+      return 2;
+    }
+  }
+  std::istream& in = file.is_open() ? file : std::cin;
+  SetMaxThreads(1);
+
+  std::vector<Position> positions;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string hands[4], strain, leader;
+    words >> hands[0] >> hands[1] >> hands[2] >> hands[3] >> strain >> leader;
+    if (hands[0].empty() || hands[0][0] == '#') continue;
+    const DealTextResult read =
+        ReadDealText(hands[0] + ' ' + hands[1] + ' ' + hands[2] + ' ' + hands[3]);
+    const std::size_t s = std::string("NCDHS").find(strain.empty() ? '?' : strain[0]);
+    const Seat l = leader.size() == 1 ? SeatFromDealLetter(leader[0]) : 0;
+    if (!read.ok() || s == std::string::npos || l == 0) {
+      std::fprintf(stderr, "nodes-vs-reference: not a DEAL STRAIN LEADER line: %s\n", line.c_str());
+      return 2;
+    }
+    positions.push_back({read.masks, static_cast<int>(s), l});
+  }
+
+  const Counts oursTricks = Ours(positions, kModePlis);
+  const Counts theirsTricks = Reference(positions, 1);
+  const Counts oursCards = Ours(positions, kModeCartes);
+  const Counts theirsCards = Reference(positions, 3);
+  int differ = 0;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    differ += oursTricks.tricks[i] != theirsTricks.tricks[i];
+  }
+  std::printf("%zu positions\n", positions.size());
+  const auto print = [](const char* title, const Counts& ours, const Counts& theirs) {
+    std::printf("  %-11s karvelto %12llu nodes, reference %12llu: %.2f\n", title, ours.nodes,
+                theirs.nodes,
+                theirs.nodes > 0 ? static_cast<double>(ours.nodes) / theirs.nodes : 0.0);
+  };
+  print("trick mode", oursTricks, theirsTricks);
+  print("card mode", oursCards, theirsCards);
+  std::printf("  the tricks %s\n",
+              differ == 0 ? "agree" : ("DIFFER on " + std::to_string(differ)).c_str());
+  return differ == 0 ? 0 : 1;
+}

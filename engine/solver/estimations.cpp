@@ -316,6 +316,12 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, kAucunRang);
     return;
   }
+  if (int rang = kRangAucun; PlisAtoutsDeTete(entameur, besoin, rang) >= besoin) {
+    std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
+    rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsAtouts);
+    return;
+  }
   // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
   // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
   if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
@@ -340,7 +346,8 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
       return;
     }
     int rang = kRangAucun;
-    if (AtoutsMaitres(suivant, rang) >= besoinSuivant) {
+    if (AtoutsMaitres(suivant, rang) >= besoinSuivant ||
+        PlisAtoutsDeTete(suivant, besoinSuivant, rang) >= besoinSuivant) {
       std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
       rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsAtouts);
@@ -573,6 +580,41 @@ int SolveurDoubleMort::PlisParLongueurAtout(int joueur) const {
   const int autres =
       Compte(Mains[NextSeat[joueur]][Atout]) + Compte(Mains[PreviousSeat[joueur]][Atout]);
   return std::max(0, longue - autres);
+}
+
+// With trumps: the tricks that the side of `joueur` is sure of with the best trumps of one of its
+// hands, whoever leads. Each trick holding one of those trumps goes to the side unless an
+// opponent's higher trump falls in it too, and an opponent's trump falls in one trick only. So
+// the k best trumps of a hand, each in a trick of its own, make at least k less the opponents'
+// trumps above the k-th. `rang` gets that k-th trump for the fewest that reach `besoin` (or give
+// the most, when none does); 13 when the opponents have no trump and no rank mattered.
+int SolveurDoubleMort::PlisAtoutsDeTete(int joueur, int besoin, int& rang) const {
+  rang = kRangAucun;
+  if (Atout == kSansAtout) return 0;
+  const std::int32_t adverses = Mains[NextSeat[joueur]][Atout] | Mains[PreviousSeat[joueur]][Atout];
+  int meilleur = 0;
+  int rangMeilleur = kRangAucun;
+  for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
+    int k = 0;
+    for (std::int32_t reste = Mains[p][Atout]; reste != 0;) {
+      const int r = PlusHaute[reste];
+      reste ^= static_cast<std::int32_t>(Bit32[r]);
+      ++k;
+      const int dessus =
+          r == 12 ? 0 : Compte(adverses & static_cast<std::int32_t>(MasqueDepuis[r + 1]));
+      const int plis = k - dessus;
+      const bool atteint = plis >= besoin;
+      const bool meilleurAtteint = meilleur >= besoin;
+      if ((atteint && (!meilleurAtteint || r > rangMeilleur)) ||
+          (!atteint && !meilleurAtteint && plis > meilleur)) {
+        meilleur = plis;
+        rangMeilleur = r;
+      }
+      if (atteint) break;
+    }
+  }
+  if (meilleur > 0 && adverses != 0) rang = rangMeilleur;
+  return meilleur;
 }
 
 // With trumps: the tricks that the side of `joueur` is sure of with the trumps above all of the
@@ -915,6 +957,10 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     const std::int32_t atouts = defense | camp;
     // Against a side without trumps, the count of every trump below says more.
     if (const int p = PlisParLongueurAtout(gauche); p > 0 && camp != 0) return p;
+    if (int rang = kRangAucun; camp != 0 && PlisAtoutsDeTete(gauche, 1, rang) > 0) {
+      rangs[Atout] = static_cast<std::int8_t>(rang);
+      return 1;
+    }
     if (atouts != 0) {
       const int haute = PlusHaute[atouts];
       if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {
@@ -990,6 +1036,7 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
   e.rangsPerte = kAucunRang;
   e.rangsCoupe = kAucunRang;
   e.rangsCroisees = kAucunRang;
+  e.rangsTete = kAucunRang;
   Atout = Requete.AtoutSolveur % 5;
   EntameurRacine = Requete.EntameurPli;
   for (Seat p = 1; p <= 4; ++p) {
@@ -1012,6 +1059,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
     e.longueur = PlisParLongueurAtout(EntameurRacine);
     int rang = kRangAucun;
+    e.tete = PlisAtoutsDeTete(EntameurRacine, kBesoinMax, rang);
+    if (e.tete > 0) e.rangsTete[Atout] = static_cast<std::int8_t>(rang);
     e.coupe = CoupeChezPartenaire(EntameurRacine, rang);
     if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
     e.croisees = CoupesCroisees(EntameurRacine, rang);

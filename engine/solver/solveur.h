@@ -96,6 +96,8 @@ class SolveurDoubleMort {
     int croisees = 0;  // tricks of a crossruff
     std::array<std::int8_t, 5> rangsCroisees{};
     int longueur = 0;  // tricks of the leader's side through its length in trumps (no rank)
+    int tete = 0;      // tricks of the leader's side with the best trumps of one hand
+    std::array<std::int8_t, 5> rangsTete{};
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -264,6 +266,7 @@ class SolveurDoubleMort {
                                int toursExclue, int besoin);
   int AtoutsMaitres(int joueur, int& rang) const;
   int PlisParLongueurAtout(int joueur) const;
+  int PlisAtoutsDeTete(int joueur, int besoin, int& rang) const;
   int CoupeChezPartenaire(int entameur, int& rang) const;
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
   int CoupeApresEntame(int entameur, int couleur, int& rang) const;

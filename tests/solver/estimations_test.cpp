@@ -74,27 +74,40 @@ TEST(QuickTricks, SingleSuitCounts) {
   }
 }
 
-// A hand holding more trumps than the other side together makes the difference, whatever its
-// ranks: the side on lead through its own length, the other side through one of its hands.
-TEST(QuickTricks, TrumpLength) {
+// Two counts of one hand's trumps, whoever leads and whatever partner holds. A hand holding more
+// trumps than the other side together makes the difference, whatever its ranks. And the k best
+// trumps of a hand make at least k less the opponents' trumps above the k-th: each falls in a
+// trick of its own, which only a higher trump of an opponent can take; the ranks from the k-th
+// up count. The side on lead gets both; the other side, in the losing-trick count, either.
+TEST(QuickTricks, TrumpsOfOneHand) {
   struct Case {
     const char* name;
     const char* deal;
     Strain strain;
     Seat leader;
-    int longueur;  // the leader's side
+    int longueur;  // the leader's side, by length
+    int tete;      // the leader's side, by its best trumps
+    Rank rang;     // the lowest trump rank that count relies on
     int perte;     // the other side, at least this many
   };
   const Case cases[] = {
       // Clubs trumps: North's 8-7-5 against East's queen and West's two. No rank of North's
       // counts, and East, on lead, holds the top trump.
       {"three small trumps against two", "N:6.6..875 .982.J.Q 9.QJ75.. 843.A..2", kTrefle, kEst, 0,
-       1},
+       1, kDame, 1},
       // Spades trumps: South's five small ones against West's ace-king.
-      {"five small trumps against two", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kPique, kSud, 3,
-       1},
-      // In no trump length alone is worth nothing.
-      {"no trump", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kSansAtout, kSud, 0, 0},
+      {"five small trumps against two", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kPique, kSud, 3, 3,
+       kDeux, 1},
+      // In no trump trumps are worth nothing.
+      {"no trump", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kSansAtout, kSud, 0, 0, 0, 0},
+      // Spades trumps: West's jack-ten-nine lose only to North's queen; South, on lead, is sure
+      // of that queen alone.
+      {"three trumps under one", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kSud, 0, 1, kDame, 1},
+      {"the same, the holder's side on lead", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kOuest, 0, 2,
+       7, 1},
+      // Hearts trumps: East's ace-king over South's queen-jack, partner's ten beside them.
+      {"two masters, partner's trump too", "N:AKQ...5 .AK3..4 .QJ.8.3 .T.A.K6", kCoeur, kEst, 1, 2,
+       kRoi, 0},
   };
   auto solveur = std::make_unique<SolveurDoubleMort>();
   for (const Case& c : cases) {
@@ -102,10 +115,16 @@ TEST(QuickTricks, TrumpLength) {
     const Tdonne p = Position(c.deal, c.strain, c.leader);
     const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
     EXPECT_EQ(e.longueur, c.longueur);
+    EXPECT_EQ(e.tete, c.tete);
+    if (c.tete > 0) {
+      EXPECT_EQ(e.rangsTete[c.strain], c.rang);
+    }
     EXPECT_GE(e.perte, c.perte);
     const int truth = BruteForceSolve(p).tricks;
-    EXPECT_GE(truth, e.longueur);
-    EXPECT_LE(e.perte, 5 - truth);  // every hand holds five cards
+    EXPECT_GE(truth, std::max(e.longueur, e.tete));
+    int remaining = 0;  // cards a hand
+    for (Suit s = 1; s <= 4; ++s) remaining += SuitLength(p.MainsSolveur[kSud][s]);
+    EXPECT_LE(e.perte, remaining - truth);
   }
 }
 
@@ -222,6 +241,7 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   if (atStart) {
     EXPECT_LE(e.perte, remaining - truth);
     EXPECT_LE(e.longueur, truth);
+    EXPECT_LE(e.tete, truth);
   }
 
   // The same bounds in positions that differ only below the ranks reported.
@@ -240,6 +260,11 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       const Tdonne q = Relaid(p, {0, kRangAucun, kRangAucun, kRangAucun, kRangAucun}, rng);
       SCOPED_TRACE("relaid in every rank: " + DescribePosition(q));
       EXPECT_LE(e.longueur, Truth(q));
+    }
+    if (atStart && e.tete > 0) {
+      const Tdonne q = Relaid(p, e.rangsTete, rng);
+      SCOPED_TRACE("relaid below the top trumps' ranks: " + DescribePosition(q));
+      EXPECT_LE(e.tete, Truth(q));
     }
     if (e.coupe > 0) {
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);
@@ -369,6 +394,7 @@ TEST(QuickTricksSoundness, SmallEndingsAgainstMinimax) {
     if (p.PliCouleur[1] == 0) {
       EXPECT_LE(e.perte, CardsInPlay(p) / 4 - truth);
       EXPECT_LE(e.longueur, truth);
+      EXPECT_LE(e.tete, truth);
     }
     if (HasFailure()) return;
   }

@@ -957,10 +957,6 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     const std::int32_t atouts = defense | camp;
     // Against a side without trumps, the count of every trump below says more.
     if (const int p = PlisParLongueurAtout(gauche); p > 0 && camp != 0) return p;
-    if (int rang = kRangAucun; camp != 0 && PlisAtoutsDeTete(gauche, 1, rang) > 0) {
-      rangs[Atout] = static_cast<std::int8_t>(rang);
-      return 1;
-    }
     if (atouts != 0) {
       const int haute = PlusHaute[atouts];
       if ((defense & static_cast<std::int32_t>(Bit32[haute])) != 0) {
@@ -987,6 +983,10 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
                                        Compte(Mains[droite][Atout]) >= 2;
       if (gaucheSurEntameur || droiteSurPartenaire) {
         rangs[Atout] = static_cast<std::int8_t>(seconde);
+        return 1;
+      }
+      if (int rang = kRangAucun; PlisAtoutsDeTete(gauche, 1, rang) > 0) {
+        rangs[Atout] = static_cast<std::int8_t>(rang);
         return 1;
       }
       return 0;

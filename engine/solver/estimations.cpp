@@ -337,7 +337,8 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     return;
   }
 
-  // The side of the next seat takes a trick with each master trump of its hand holding most.
+  // The side of the next seat is sure of tricks through its trumps: by length, with its master
+  // trumps, or with the best trumps of one hand.
   const Seat suivant = NextSeat[entameur];
   const int besoinSuivant = BesoinPourRegler(suivant, c.plisGagnes, t);
   if (besoinSuivant > 1) {

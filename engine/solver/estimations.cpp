@@ -596,6 +596,8 @@ int SolveurDoubleMort::PlisAtoutsDeTete(int joueur, int besoin, int& rang) const
   int meilleur = 0;
   int rangMeilleur = kRangAucun;
   for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
+    // A hand makes at most as many tricks as it holds trumps.
+    if (besoin != kBesoinMax && Compte(Mains[p][Atout]) < besoin) continue;
     int k = 0;
     for (std::int32_t reste = Mains[p][Atout]; reste != 0;) {
       const int r = PlusHaute[reste];

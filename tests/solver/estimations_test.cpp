@@ -100,11 +100,11 @@ TEST(QuickTricks, TrumpsOfOneHand) {
        kDeux, 1},
       // In no trump trumps are worth nothing.
       {"no trump", "N:.AKQJT.. ..AKQJT. 65432... AK...AKQ", kSansAtout, kSud, 0, 0, 0, 0},
-      // Spades trumps: West's jack-ten-nine lose only to North's queen; South, on lead, is sure
-      // of that queen alone.
+      // Spades trumps: West's jack-ten-nine lose only to North's queen, down to the nine; South,
+      // on lead, is sure of that queen alone.
       {"three trumps under one", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kSud, 0, 1, kDame, 1},
       {"the same, the holder's side on lead", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kOuest, 0, 2,
-       7, 1},
+       kDix - 1, 1},
       // Hearts trumps: East's ace-king over South's queen-jack, partner's ten beside them.
       {"two masters, partner's trump too", "N:AKQ...5 .AK3..4 .QJ.8.3 .T.A.K6", kCoeur, kEst, 1, 2,
        kRoi, 0},

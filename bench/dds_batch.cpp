@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/deal.h"
+#include "reference_input.h"
 
 int main(int argc, char** argv) {
   using namespace karvelto;
@@ -40,13 +41,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ifstream file;
-  if (argc == 5) {
-    file.open(argv[4]);
-    if (!file) {
-      std::fprintf(stderr, "dds-batch: cannot read '%s'\n", argv[4]);
-      return 2;
-    }
-  }
+  if (!bench::OpenInput("dds-batch", argc == 5 ? argv[4] : nullptr, file)) return 2;
   std::istream& in = file.is_open() ? file : std::cin;
 
   std::vector<std::string> deals;

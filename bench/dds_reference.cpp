@@ -17,17 +17,12 @@
 #include <vector>
 
 #include "model/deal.h"
+#include "reference_input.h"
 
 namespace {
 
 using namespace karvelto;
 
-// The reference numbers seats North, East, South, West from 0, suits spades to clubs and no
-// trump 4.
-constexpr int kRefSeat[5] = {-1, 2, 3, 0, 1};
-int RefSuit(Suit s) {
-  return 4 - s;
-}
 constexpr char kSuitLetters[] = "SHDC";
 constexpr char kRankLetters[] = "23456789TJQKA";
 
@@ -37,9 +32,7 @@ struct Card {
 
 std::string Table(const DealMasks& mains) {
   ddTableDeal dl{};
-  for (Seat p = 1; p <= 4; ++p) {
-    for (Suit s = 1; s <= 4; ++s) dl.cards[kRefSeat[p]][RefSuit(s)] = unsigned{mains[p][s]} << 2;
-  }
+  bench::RefHands(mains, dl.cards);
   ddTableResults res{};
   const int rc = CalcDDtable(dl, &res);
   if (rc != RETURN_NO_FAULT) return "{\"error\":\"reference code " + std::to_string(rc) + "\"}";
@@ -63,10 +56,7 @@ std::string Lead(const DealMasks& mains, int refTrump, int refLeader) {
   deal dl{};
   dl.trump = refTrump;
   dl.first = refLeader;
-  for (Seat p = 1; p <= 4; ++p) {
-    for (Suit s = 1; s <= 4; ++s)
-      dl.remainCards[kRefSeat[p]][RefSuit(s)] = unsigned{mains[p][s]} << 2;
-  }
+  bench::RefHands(mains, dl.remainCards);
   futureTricks fut{};
   const int rc = SolveBoard(dl, -1, 3, 1, &fut, 0);
   if (rc != RETURN_NO_FAULT) return "{\"error\":\"reference code " + std::to_string(rc) + "\"}";
@@ -97,29 +87,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ifstream file;
-  if (argc == 3) {
-    file.open(argv[2]);
-    if (!file) {
-      std::fprintf(stderr, "dds-reference: cannot read '%s'\n", argv[2]);
-      return 2;
-    }
-  }
+  if (!bench::OpenInput("dds-reference", argc == 3 ? argv[2] : nullptr, file)) return 2;
   std::istream& in = file.is_open() ? file : std::cin;
   SetMaxThreads(1);
 
   int status = 0;
   std::string line;
   while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string hands[4], strain, leader;
-    words >> hands[0] >> hands[1] >> hands[2] >> hands[3] >> strain >> leader;
-    if (hands[0].empty() || hands[0][0] == '#') continue;
-    const DealTextResult read =
-        ReadDealText(hands[0] + ' ' + hands[1] + ' ' + hands[2] + ' ' + hands[3]);
-    const std::size_t refTrump = std::string("SHDCN").find(strain.empty() ? '?' : strain[0]);
-    const std::size_t refLeader = std::string("NESW").find(leader.empty() ? '?' : leader[0]);
-    if (!read.ok() ||
-        (mode == "lead" && (refTrump == std::string::npos || refLeader == std::string::npos))) {
+    const bench::PositionLine read = bench::ReadPositionLine(line);
+    if (read.skip) continue;
+    if (!read.deal.ok() || (mode == "lead" && (read.strain < 0 || read.leader == 0))) {
       std::printf("{\"error\":\"not a %s line\",\"input\":\"%s\"}\n",
                   mode == "table" ? "deal" : "DEAL STRAIN LEADER", line.c_str());
       status = 1;
@@ -127,8 +104,9 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::string answer =
-        mode == "table" ? Table(read.masks)
-                        : Lead(read.masks, static_cast<int>(refTrump), static_cast<int>(refLeader));
+        mode == "table"
+            ? Table(read.deal.masks)
+            : Lead(read.deal.masks, bench::RefStrain(read.strain), bench::kRefSeat[read.leader]);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
     std::printf("%s\n", answer.c_str());

@@ -15,20 +15,16 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/deal.h"
+#include "reference_input.h"
 #include "solver/solveur.h"
 
 namespace {
 
 using namespace karvelto;
-
-// The reference numbers seats North, East, South, West from 0, suits spades to clubs and no
-// trump 4.
-constexpr int kRefSeat[5] = {-1, 2, 3, 0, 1};
 
 struct Position {
   DealMasks mains;
@@ -66,13 +62,9 @@ Counts Reference(const std::vector<Position>& positions, int solutions) {
   Counts counts;
   for (const Position& p : positions) {
     deal dl{};
-    dl.trump = p.strain == 0 ? 4 : 4 - p.strain;
-    dl.first = kRefSeat[p.leader];
-    for (Seat s = 1; s <= 4; ++s) {
-      for (Suit c = 1; c <= 4; ++c) {
-        dl.remainCards[kRefSeat[s]][4 - c] = unsigned{p.mains[s][c]} << 2;
-      }
-    }
+    dl.trump = bench::RefStrain(p.strain);
+    dl.first = bench::kRefSeat[p.leader];
+    bench::RefHands(p.mains, dl.remainCards);
     futureTricks fut{};
     if (SolveBoard(dl, -1, solutions, 1, &fut, 0) != RETURN_NO_FAULT) {
       counts.tricks.push_back(-1);
@@ -92,32 +84,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ifstream file;
-  if (argc == 2) {
-    file.open(argv[1]);
-    if (!file) {
-      std::fprintf(stderr, "nodes-vs-reference: cannot read '%s'\n", argv[1]);
-      return 2;
-    }
-  }
+  if (!bench::OpenInput("nodes-vs-reference", argc == 2 ? argv[1] : nullptr, file)) return 2;
   std::istream& in = file.is_open() ? file : std::cin;
   SetMaxThreads(1);
 
   std::vector<Position> positions;
   std::string line;
   while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string hands[4], strain, leader;
-    words >> hands[0] >> hands[1] >> hands[2] >> hands[3] >> strain >> leader;
-    if (hands[0].empty() || hands[0][0] == '#') continue;
-    const DealTextResult read =
-        ReadDealText(hands[0] + ' ' + hands[1] + ' ' + hands[2] + ' ' + hands[3]);
-    const std::size_t s = std::string("NCDHS").find(strain.empty() ? '?' : strain[0]);
-    const Seat l = leader.size() == 1 ? SeatFromDealLetter(leader[0]) : 0;
-    if (!read.ok() || s == std::string::npos || l == 0) {
+    const bench::PositionLine read = bench::ReadPositionLine(line);
+    if (read.skip) continue;
+    if (!read.deal.ok() || read.strain < 0 || read.leader == 0) {
       std::fprintf(stderr, "nodes-vs-reference: not a DEAL STRAIN LEADER line: %s\n", line.c_str());
       return 2;
     }
-    positions.push_back({read.masks, static_cast<int>(s), l});
+    positions.push_back({read.deal.masks, read.strain, read.leader});
   }
 
   const Counts oursTricks = Ours(positions, kModePlis);

@@ -363,8 +363,9 @@ int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const
     } else {
       w += 3 * longueur;
       if (m.sequence == 1) w += 25;
-      if (Compte(Mains[partenaire][s]) > 0) w += 5;
-      w += kBonusLongueurPartenaireSansAtout * Compte(Mains[partenaire][s]);
+      const int chezPartenaire = Compte(Mains[partenaire][s]);
+      if (chezPartenaire > 0) w += 5;
+      w += kBonusLongueurPartenaireSansAtout * chezPartenaire;
       // Leads rarely settle a position when the top card sits over partner, in second hand.
       w += maitre == NextSeat[p] ? -10 : 10;
     }

@@ -996,39 +996,88 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
     }
   }
 
-  // Without trumps the leader's side wins only in suits whose top card it holds, and at most
-  // as many rounds of each as its longer holding there.
-  const int compte = RondesEnTete(entameur);
-  if (compte >= PlisRestants - pli) return 0;
+  // Without trumps the leader's side, to take every trick, must win each on its own lead: it
+  // wins only in suits whose top card it holds, and at most as many rounds of each as its longer
+  // holding there. The other side keeps its top cards to the end.
+  const int restants = PlisRestants - pli;
+  std::array<int, 5> rondes{};  // [suit]: the rounds the leader's side could take in it
+  std::array<Seat, 5> tete{};   // [suit]: the seat of the other side holding its top card, or 0
+  int compte = 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (enJeu == 0) continue;
+    rondes[s] = std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
+    const Seat haut = ProprietaireHaut[s][enJeu];
+    if (SameSide(haut, entameur)) {
+      compte += rondes[s];
+    } else {
+      tete[s] = haut;
+    }
+  }
+  // A guard: the other side's best card of a suit, held over the one hand that holds all of the
+  // leader side's cards above it, with more cards than there are of those. Its holder follows
+  // low, plays it when it wins and throws his other suits first, so every round of the suit
+  // needs one of those cards from the hand before him. That holder then keeps none of his top
+  // cards: his suits count in full. Each opponent may guard one suit.
+  struct Garde {
+    Suit couleur = 0;
+    int rang = kRangAucun;
+    int gain = 0;  // rounds taken off the count, less his top suits now counted
+  };
+  const auto meilleureGarde = [&](Seat gardien) {
+    Garde g;
+    int tetes = 0;
+    for (Suit t = 1; t <= 4; ++t) {
+      if (tete[t] == gardien) tetes += rondes[t];
+    }
+    for (Suit s = 1; s <= 4; ++s) {
+      const std::int32_t adverse = Mains[gauche][s] | Mains[droite][s];
+      if (rondes[s] == 0 || tete[s] != 0 || adverse == 0) continue;
+      const int y = PlusHaute[adverse];
+      if ((Mains[gardien][s] & static_cast<std::int32_t>(Bit32[y])) == 0) continue;
+      const std::int32_t dessus = (Mains[entameur][s] | Mains[partenaire][s]) &
+                                  static_cast<std::int32_t>(MasqueDepuis[y + 1]);
+      if ((dessus & ~Mains[PreviousSeat[gardien]][s]) != 0) continue;
+      const int a = Compte(dessus);
+      if (Compte(Mains[gardien][s]) <= a || rondes[s] - a - tetes <= g.gain) continue;
+      g = {s, y, rondes[s] - a - tetes};
+    }
+    return g;
+  };
+  std::array<Garde, 2> gardes{meilleureGarde(gauche), meilleureGarde(droite)};
+  const Seat gardiens[2] = {gauche, droite};
+  for (int k = 0; k < 2; ++k) {
+    if (gardes[k].gain <= 0) continue;
+    compte -= gardes[k].gain;
+    for (Suit t = 1; t <= 4; ++t) {
+      if (tete[t] == gardiens[k]) tete[t] = 0;
+    }
+  }
+  if (compte >= restants) return 0;
   // Only who holds the top card of the other side's suits counts, and not even that for the
   // shortest of them as long as they could not lift the count to the tricks left: a position of
   // the class may give the leader's side their top card, but where it tops fewer of the other
   // suits it counts less.
-  std::array<int, 5> rondes{};  // [suit]: what a suit of the other side would add to the count
-  std::array<bool, 5> cles{};   // [suit]: its top card keyed
-  for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0 || SameSide(ProprietaireHaut[s][enJeu], entameur)) continue;
-    rondes[s] = std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
-    cles[s] = true;
-  }
-  int marge = PlisRestants - pli - 1 - compte;
+  int marge = restants - 1 - compte;
   for (;;) {
     Suit courte = 0;
     for (Suit s = 1; s <= 4; ++s) {
-      if (cles[s] && rondes[s] <= marge && (courte == 0 || rondes[s] < rondes[courte])) {
+      if (tete[s] != 0 && rondes[s] <= marge && (courte == 0 || rondes[s] < rondes[courte])) {
         courte = s;
       }
     }
     if (courte == 0) break;
     marge -= rondes[courte];
-    cles[courte] = false;
+    tete[courte] = 0;
   }
   for (Suit s = 1; s <= 4; ++s) {
-    if (cles[s]) {
+    if (tete[s] != 0) {
       rangs[s] = static_cast<std::int8_t>(
           PlusHaute[Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s]]);
     }
+  }
+  for (const Garde& g : gardes) {
+    if (g.gain > 0) rangs[g.couleur] = static_cast<std::int8_t>(g.rang);
   }
   return 1;
 }

@@ -23,6 +23,14 @@ SolveurDoubleMort::Estimations Estimate(SolveurDoubleMort& solveur, const Tdonne
   return solveur.EstimerPosition();
 }
 
+int CardsInPlay(const Tdonne& p) {
+  int n = p.PliCouleur[1] != 0 ? 1 : 0;
+  for (Seat s = 1; s <= 4; ++s) {
+    for (Suit c = 1; c <= 4; ++c) n += CardCountTable[p.MainsSolveur[s][c]];
+  }
+  return n;
+}
+
 // Layouts in which the side on lead can only cash from the top of one suit: what the
 // start-of-trick estimate credits it with, with either hand of the side on lead.
 TEST(QuickTricks, SingleSuitCounts) {
@@ -128,6 +136,37 @@ TEST(QuickTricks, TrumpsOfOneHand) {
   }
 }
 
+// Without trumps, the side on lead takes every trick only by winning each on its own lead. A
+// guard stops a suit sooner than its length: the other side's best card held over the one hand
+// that holds all of the leader side's cards above it, with more cards than there are of those.
+// Its owners down to it count; its holder's other suits count in full, as he throws them first.
+TEST(QuickTricks, AGuardOverTheHandAboveIt) {
+  struct Case {
+    const char* name;
+    const char* deal;
+    Seat leader;
+    int perte;  // the other side's sure tricks, as counted
+    Rank rang;  // the lowest spade rank the count relies on, when it counts one
+  };
+  const Case cases[] = {
+      // East's king and three small sit over North's ace: the spades make one round only.
+      {"king over the ace", "N:A85.7.. KT32... QJ97... .8642..", kNord, 1, kRoi},
+      // The same with the ace in South, under the king: South finesses and takes all four.
+      {"ace under the king", "N:985.7.. KT32... AQJ7... .8642..", kNord, 0, kRangAucun},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tdonne p = Position(c.deal, kSansAtout, c.leader);
+    const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
+    EXPECT_EQ(e.perte, c.perte);
+    if (c.perte > 0) {
+      EXPECT_EQ(e.rangsPerte[kPique], c.rang);
+    }
+    EXPECT_LE(e.perte, CardsInPlay(p) / 4 - BruteForceSolve(p).tricks);
+  }
+}
+
 // Rounds the opponents can no longer follow are won by any card: the count of a long suit
 // relies on the owners of the cards that beat the opponents' only, so that a stored position
 // stands for every layout of the small cards.
@@ -169,14 +208,6 @@ TEST(QuickTricks, ThirteenTopCardsSettleTheRoot) {
 }
 
 // ---- Soundness ----
-
-int CardsInPlay(const Tdonne& p) {
-  int n = p.PliCouleur[1] != 0 ? 1 : 0;
-  for (Seat s = 1; s <= 4; ++s) {
-    for (Suit c = 1; c <= 4; ++c) n += CardCountTable[p.MainsSolveur[s][c]];
-  }
-  return n;
-}
 
 // Tricks of the side to move from here, the current trick included, by the reference.
 int Truth(const Tdonne& p) {
@@ -288,11 +319,15 @@ TEST(QuickTricksSoundness, KnownPitfalls) {
   // East has led the six of diamonds. South, void, must throw one of A-J-8-3 of clubs before
   // North's ace wins: with all four the clubs run through East's Q-5-2 twice, with three once.
   const char* clubs = "N:-.9.A.74 -.-.-.Q52 -.-.-.AJ83 -.A.K4.6";
+  // West leads. North's ten of diamonds guards against West's jack, but North also holds the
+  // top spade: made to throw on hearts, he keeps only one of them.
+  const char* squeeze = "N:A83.J.T5. K.AK82.6. QJ.Q9.72. 52.T7.J9.";
   const Case cases[] = {
       {"discard from a suit cashed later, no trump",
        Position(clubs, kSansAtout, kEst, {{kCarreau, 4}})},
       {"discard from a suit cashed later, trumps out",
        Position(clubs, kPique, kEst, {{kCarreau, 4}})},
+      {"a guard's holder squeezed out of his top card", Position(squeeze, kSansAtout, kOuest)},
   };
   auto solveur = std::make_unique<SolveurDoubleMort>();
   std::mt19937_64 rng(7);

@@ -972,20 +972,20 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
           return 1;
         }
       }
-      // The second trump sitting over the top one, with a card to spare, always makes.
-      const std::int32_t sansHaute = atouts & ~static_cast<std::int32_t>(Bit32[haute]);
-      if (sansHaute == 0) return 0;
-      const int seconde = PlusHaute[sansHaute];
-      const auto bitHaute = static_cast<std::int32_t>(Bit32[haute]);
-      const auto bitSeconde = static_cast<std::int32_t>(Bit32[seconde]);
-      const bool gaucheSurEntameur = (Mains[entameur][Atout] & bitHaute) != 0 &&
-                                     (Mains[gauche][Atout] & bitSeconde) != 0 &&
-                                     Compte(Mains[gauche][Atout]) >= 2;
-      const bool droiteSurPartenaire = (Mains[partenaire][Atout] & bitHaute) != 0 &&
-                                       (Mains[droite][Atout] & bitSeconde) != 0 &&
-                                       Compte(Mains[droite][Atout]) >= 2;
-      if (gaucheSurEntameur || droiteSurPartenaire) {
-        rangs[Atout] = static_cast<std::int8_t>(seconde);
+      // A trump of either opponent sitting over the one hand that holds all of the leader
+      // side's trumps above it, with more trumps than there are of those, always makes: its
+      // holder follows low to the trump leads, each of which takes one of those trumps, ruffs
+      // with it when nothing beats it, and throws his other suits first.
+      for (const Seat o : {gauche, droite}) {
+        if (Mains[o][Atout] == 0 ||
+            (Mains[o][Atout] & static_cast<std::int32_t>(Bit32[haute])) != 0) {
+          continue;  // the top trump: counted above
+        }
+        const int y = PlusHaute[Mains[o][Atout]];
+        const std::int32_t dessus = camp & static_cast<std::int32_t>(MasqueDepuis[y + 1]);
+        if (dessus == 0 || (dessus & ~Mains[PreviousSeat[o]][Atout]) != 0) continue;
+        if (Compte(Mains[o][Atout]) <= Compte(dessus)) continue;
+        rangs[Atout] = static_cast<std::int8_t>(y);
         return 1;
       }
       if (int rang = kRangAucun; PlisAtoutsDeTete(gauche, 1, rang) > 0) {

@@ -113,6 +113,10 @@ TEST(QuickTricks, TrumpsOfOneHand) {
       {"three trumps under one", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kSud, 0, 1, kDame, 1},
       {"the same, the holder's side on lead", "N:Q84... .8.52. 6.J..2 JT9...", kPique, kOuest, 0, 2,
        kDix - 1, 1},
+      // Spades trumps: East's queen and two small over North's ace-king, no more trumps than
+      // North-South's. Each round of trumps takes one of North's; the queen makes the last trick.
+      {"queen and two over ace-king", "N:AK.2.. Q32... 4.3.3. .4.4.2", kPique, kNord, 0, 2, kRoi,
+       1},
       // Hearts trumps: East's ace-king over South's queen-jack, partner's ten beside them.
       {"two masters, partner's trump too", "N:AKQ...5 .AK3..4 .QJ.8.3 .T.A.K6", kCoeur, kEst, 1, 2,
        kRoi, 0},

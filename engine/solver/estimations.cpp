@@ -1014,11 +1014,11 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
       tete[s] = haut;
     }
   }
-  // A guard: the other side's best card of a suit, held over the one hand that holds all of the
-  // leader side's cards above it, with more cards than there are of those. Its holder follows
-  // low, plays it when it wins and throws his other suits first, so every round of the suit
-  // needs one of those cards from the hand before him. That holder then keeps none of his top
-  // cards: his suits count in full. Each opponent may guard one suit.
+  // A guard: an opponent's best card of a suit, held over the one hand that holds all of the
+  // leader side's cards above it, with more cards than there are of those (partner's cards do
+  // not matter). Its holder follows low, plays it when it wins and throws his other suits first,
+  // so every round of the suit needs one of those cards from the hand before him. That holder then
+  // keeps none of his top cards: his suits count in full. Each opponent may guard one suit.
   struct Garde {
     Suit couleur = 0;
     int rang = kRangAucun;
@@ -1031,10 +1031,8 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
       if (tete[t] == gardien) tetes += rondes[t];
     }
     for (Suit s = 1; s <= 4; ++s) {
-      const std::int32_t adverse = Mains[gauche][s] | Mains[droite][s];
-      if (rondes[s] == 0 || tete[s] != 0 || adverse == 0) continue;
-      const int y = PlusHaute[adverse];
-      if ((Mains[gardien][s] & static_cast<std::int32_t>(Bit32[y])) == 0) continue;
+      if (rondes[s] == 0 || tete[s] != 0 || Mains[gardien][s] == 0) continue;
+      const int y = PlusHaute[Mains[gardien][s]];
       const std::int32_t dessus = (Mains[entameur][s] | Mains[partenaire][s]) &
                                   static_cast<std::int32_t>(MasqueDepuis[y + 1]);
       if ((dessus & ~Mains[PreviousSeat[gardien]][s]) != 0) continue;

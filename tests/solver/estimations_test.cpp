@@ -141,8 +141,8 @@ TEST(QuickTricks, TrumpsOfOneHand) {
 }
 
 // Without trumps, the side on lead takes every trick only by winning each on its own lead. A
-// guard stops a suit sooner than its length: the other side's best card held over the one hand
-// that holds all of the leader side's cards above it, with more cards than there are of those.
+// guard stops a suit sooner than its length: an opponent's best card of the suit held over the
+// one hand that holds all of the leader side's cards above it, with more cards than those.
 // Its owners down to it count; its holder's other suits count in full, as he throws them first.
 TEST(QuickTricks, AGuardOverTheHandAboveIt) {
   struct Case {
@@ -155,6 +155,9 @@ TEST(QuickTricks, AGuardOverTheHandAboveIt) {
   const Case cases[] = {
       // East's king and three small sit over North's ace: the spades make one round only.
       {"king over the ace", "N:A85.7.. KT32... QJ97... .8642..", kNord, 1, kRoi},
+      // East's queen over North's ace, West's bare king beside it: West's card need not stand.
+      {"queen over the ace, partner's king beside it", "N:A85.7.. QT32... J97.6.. K.842..", kNord,
+       1, kDame},
       // The same with the ace in South, under the king: South finesses and takes all four.
       {"ace under the king", "N:985.7.. KT32... AQJ7... .8642..", kNord, 0, kRangAucun},
   };

@@ -155,11 +155,12 @@ TEST(QuickTricks, AGuardOverTheHandAboveIt) {
   const Case cases[] = {
       // East's king and three small sit over North's ace: the spades make one round only.
       {"king over the ace", "N:A85.7.. KT32... QJ97... .8642..", kNord, 1, kRoi},
-      // East's queen over North's ace, West's bare king beside it: West's card need not stand.
-      {"queen over the ace, partner's king beside it", "N:A85.7.. QT32... J97.6.. K.842..", kNord,
-       1, kDame},
       // The same with the ace in South, under the king: South finesses and takes all four.
       {"ace under the king", "N:985.7.. KT32... AQJ7... .8642..", kNord, 0, kRangAucun},
+      // East's queen over North's ace guards though West holds the king: a guard is its holder's
+      // own best card, whatever partner holds.
+      {"queen over the ace, partner's king beside it", "N:A85.7.. QT32... J97.6.. K.842..", kNord,
+       1, kDame},
   };
   auto solveur = std::make_unique<SolveurDoubleMort>();
   for (const Case& c : cases) {

@@ -936,16 +936,48 @@ void SolveurDoubleMort::LimiterAuxDefaussesForcees(int joueur, Encaissement& pla
 }
 
 // The rounds of the suits whose top card the side of `joueur` holds, each counted up to the
-// side's longer holding: more than any plan of that side can cash.
-int SolveurDoubleMort::RondesEnTete(int joueur) const {
-  int rondes = 0;
+// side's longer holding: more than any plan of that side can cash. Per suit, `rondes` gets that
+// holding and `tete` the seat of the other side holding the top card (0 when the side does).
+int SolveurDoubleMort::RondesEnTete(int joueur, std::array<int, 5>& rondes,
+                                    std::array<Seat, 5>& tete) const {
+  int compte = 0;
   for (Suit s = 1; s <= 4; ++s) {
+    rondes[s] = 0;
+    tete[s] = 0;
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu != 0 && SameSide(ProprietaireHaut[s][enJeu], joueur)) {
-      rondes += std::max(Compte(Mains[joueur][s]), Compte(Mains[PartnerSeat[joueur]][s]));
+    if (enJeu == 0) continue;
+    rondes[s] = std::max(Compte(Mains[joueur][s]), Compte(Mains[PartnerSeat[joueur]][s]));
+    const Seat haut = ProprietaireHaut[s][enJeu];
+    if (SameSide(haut, joueur)) {
+      compte += rondes[s];
+    } else {
+      tete[s] = haut;
     }
   }
-  return rondes;
+  return compte;
+}
+
+int SolveurDoubleMort::RondesEnTete(int joueur) const {
+  std::array<int, 5> rondes;
+  std::array<Seat, 5> tete;
+  return RondesEnTete(joueur, rondes, tete);
+}
+
+// A guard: the best card of `gardien` in suit `s`, when all of his opponents' cards above it
+// sit in the hand before him and he holds more cards of the suit than there are of those. He
+// follows low, plays it when it wins and throws his other suits first, so that each round of the
+// suit that his opponents take needs one of those cards, and they run out first. Returns their
+// number, or -1 when the card is no guard (none above it included).
+int SolveurDoubleMort::CartesAuDessusDeLaGarde(Seat gardien, Suit s) const {
+  if (Mains[gardien][s] == 0) return -1;
+  const int y = PlusHaute[Mains[gardien][s]];
+  if (y == kAs) return -1;
+  const Seat avant = PreviousSeat[gardien];
+  const std::int32_t dessus = (Mains[avant][s] | Mains[NextSeat[gardien]][s]) &
+                              static_cast<std::int32_t>(MasqueDepuis[y + 1]);
+  if (dessus == 0 || (dessus & ~Mains[avant][s]) != 0) return -1;
+  const int a = Compte(dessus);
+  return Compte(Mains[gardien][s]) > a ? a : -1;
 }
 
 // Tricks that the side of the seat after `entameur` is sure of, whatever the leader's side does.
@@ -972,20 +1004,11 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
           return 1;
         }
       }
-      // A trump of either opponent sitting over the one hand that holds all of the leader
-      // side's trumps above it, with more trumps than there are of those, always makes: its
-      // holder follows low to the trump leads, each of which takes one of those trumps, ruffs
-      // with it when nothing beats it, and throws his other suits first.
+      // A guard in trumps always makes: each trump lead takes one of the trumps above it, and
+      // its holder ruffs with it when nothing beats it.
       for (const Seat o : {gauche, droite}) {
-        if (Mains[o][Atout] == 0 ||
-            (Mains[o][Atout] & static_cast<std::int32_t>(Bit32[haute])) != 0) {
-          continue;  // the top trump: counted above
-        }
-        const int y = PlusHaute[Mains[o][Atout]];
-        const std::int32_t dessus = camp & static_cast<std::int32_t>(MasqueDepuis[y + 1]);
-        if (dessus == 0 || (dessus & ~Mains[PreviousSeat[o]][Atout]) != 0) continue;
-        if (Compte(Mains[o][Atout]) <= Compte(dessus)) continue;
-        rangs[Atout] = static_cast<std::int8_t>(y);
+        if (CartesAuDessusDeLaGarde(o, Atout) < 0) continue;
+        rangs[Atout] = static_cast<std::int8_t>(PlusHaute[Mains[o][Atout]]);
         return 1;
       }
       if (int rang = kRangAucun; PlisAtoutsDeTete(gauche, 1, rang) > 0) {
@@ -1000,25 +1023,12 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
   // wins only in suits whose top card it holds, and at most as many rounds of each as its longer
   // holding there. The other side keeps its top cards to the end.
   const int restants = PlisRestants - pli;
-  std::array<int, 5> rondes{};  // [suit]: the rounds the leader's side could take in it
-  std::array<Seat, 5> tete{};   // [suit]: the seat of the other side holding its top card, or 0
-  int compte = 0;
-  for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (enJeu == 0) continue;
-    rondes[s] = std::max(Compte(Mains[entameur][s]), Compte(Mains[partenaire][s]));
-    const Seat haut = ProprietaireHaut[s][enJeu];
-    if (SameSide(haut, entameur)) {
-      compte += rondes[s];
-    } else {
-      tete[s] = haut;
-    }
-  }
-  // A guard: an opponent's best card of a suit, held over the one hand that holds all of the
-  // leader side's cards above it, with more cards than there are of those (partner's cards do
-  // not matter). Its holder follows low, plays it when it wins and throws his other suits first,
-  // so every round of the suit needs one of those cards from the hand before him. That holder then
-  // keeps none of his top cards: his suits count in full. Each opponent may guard one suit.
+  std::array<int, 5> rondes;  // [suit]: the rounds the leader's side could take in it
+  std::array<Seat, 5> tete;   // [suit]: the seat of the other side holding its top card, or 0
+  int compte = RondesEnTete(entameur, rondes, tete);
+  // A guard in a suit the leader's side tops cuts its rounds down to the cards above the guard
+  // (partner's cards do not matter). Its holder then keeps none of his top cards, as he throws
+  // his other suits first: his suits count in full. Each opponent may guard one suit.
   struct Garde {
     Suit couleur = 0;
     int rang = kRangAucun;
@@ -1031,14 +1041,10 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
       if (tete[t] == gardien) tetes += rondes[t];
     }
     for (Suit s = 1; s <= 4; ++s) {
-      if (rondes[s] == 0 || tete[s] != 0 || Mains[gardien][s] == 0) continue;
-      const int y = PlusHaute[Mains[gardien][s]];
-      const std::int32_t dessus = (Mains[entameur][s] | Mains[partenaire][s]) &
-                                  static_cast<std::int32_t>(MasqueDepuis[y + 1]);
-      if ((dessus & ~Mains[PreviousSeat[gardien]][s]) != 0) continue;
-      const int a = Compte(dessus);
-      if (Compte(Mains[gardien][s]) <= a || rondes[s] - a - tetes <= g.gain) continue;
-      g = {s, y, rondes[s] - a - tetes};
+      if (rondes[s] == 0 || tete[s] != 0) continue;
+      const int a = CartesAuDessusDeLaGarde(gardien, s);
+      if (a < 0 || rondes[s] - a - tetes <= g.gain) continue;
+      g = {s, PlusHaute[Mains[gardien][s]], rondes[s] - a - tetes};
     }
     return g;
   };

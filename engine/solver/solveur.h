@@ -274,6 +274,8 @@ class SolveurDoubleMort {
   int CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
   int RondesEnTete(int joueur) const;
+  int RondesEnTete(int joueur, std::array<int, 5>& rondes, std::array<Seat, 5>& tete) const;
+  int CartesAuDessusDeLaGarde(Seat gardien, Suit s) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,
                                      int joueur, int besoin) const;
   int PlisAvantDefausseForcee(int joueur, const Encaissement& plan, int couleurEntamee) const;

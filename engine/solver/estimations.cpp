@@ -322,6 +322,11 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsAtouts);
     return;
   }
+  if (std::array<std::int8_t, 5> rangsMain = kAucunRang;
+      AtoutsEtMaitresDUneMain(entameur, besoin, rangsMain) >= besoin) {
+    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsMain);
+    return;
+  }
   // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
   // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
   if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
@@ -352,6 +357,11 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
       std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
       rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsAtouts);
+      return;
+    }
+    if (std::array<std::int8_t, 5> rangsMain = kAucunRang;
+        AtoutsEtMaitresDUneMain(suivant, besoinSuivant, rangsMain) >= besoinSuivant) {
+      Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsMain);
     }
     return;
   }
@@ -618,6 +628,59 @@ int SolveurDoubleMort::PlisAtoutsDeTete(int joueur, int besoin, int& rang) const
   }
   if (meilleur > 0 && adverses != 0) rang = rangMeilleur;
   return meilleur;
+}
+
+// With trumps: the tricks of a hand of the side of `joueur` that holds every trump still in play,
+// with its cards that no other seat can beat in the other suits, whoever leads. Every trick it
+// plays a trump to goes to the side, no other seat having one to overruff; and each of those
+// masters wins when its suit is led. The hand never has to throw a master away: until it has
+// ruffed or led a trump it still holds one to ruff with, and a ruff puts it on lead, where it
+// cashes every master before anything else. `rangs` gets, for each suit whose masters are
+// counted, the lowest of them; the trumps need no rank, since the signature fixes that the other
+// seats hold none. Suits are counted most masters first, until `besoin` is reached.
+int SolveurDoubleMort::AtoutsEtMaitresDUneMain(int joueur, int besoin,
+                                               std::array<std::int8_t, 5>& rangs) const {
+  if (Atout == kSansAtout) return 0;
+  Seat main = 0;
+  for (const Seat p : {static_cast<Seat>(joueur), PartnerSeat[joueur]}) {
+    const std::int32_t atouts = Mains[p][Atout];
+    if (atouts != 0 && (atouts | Mains[NextSeat[p]][Atout] | Mains[PartnerSeat[p]][Atout] |
+                        Mains[PreviousSeat[p]][Atout]) == atouts) {
+      main = p;
+    }
+  }
+  if (main == 0) return 0;
+  int plis = Compte(Mains[main][Atout]);
+  if (plis >= besoin) return plis;
+
+  std::array<int, 5> maitres{};
+  std::array<int, 5> rangBas{};
+  for (Suit s = 1; s <= 4; ++s) {
+    if (s == Atout) continue;
+    const std::int32_t siens = Mains[main][s];
+    if (siens == 0) continue;
+    const std::int32_t autres =
+        Mains[NextSeat[main]][s] | Mains[PartnerSeat[main]][s] | Mains[PreviousSeat[main]][s];
+    const std::int32_t dessus =
+        autres == 0 ? siens
+                    : siens & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[autres] + 1]);
+    if (dessus == 0) continue;
+    maitres[s] = Compte(dessus);
+    rangBas[s] = PlusBasse[dessus];
+  }
+  std::array<std::int8_t, 5> choisis = kAucunRang;
+  while (plis < besoin) {
+    Suit meilleure = 0;
+    for (Suit s = 1; s <= 4; ++s) {
+      if (maitres[s] > maitres[meilleure]) meilleure = s;
+    }
+    if (meilleure == 0) break;
+    plis += maitres[meilleure];
+    choisis[meilleure] = static_cast<std::int8_t>(rangBas[meilleure]);
+    maitres[meilleure] = 0;
+  }
+  rangs = choisis;
+  return plis;
 }
 
 // With trumps: the tricks that the side of `joueur` is sure of with the trumps above all of the
@@ -1093,6 +1156,8 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
   e.rangsCoupe = kAucunRang;
   e.rangsCroisees = kAucunRang;
   e.rangsTete = kAucunRang;
+  e.rangsMainAtouts = kAucunRang;
+  e.rangsMainAtoutsAdverse = kAucunRang;
   Atout = Requete.AtoutSolveur % 5;
   EntameurRacine = Requete.EntameurPli;
   for (Seat p = 1; p <= 4; ++p) {
@@ -1121,6 +1186,9 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     if (e.coupe > 0) e.rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
     e.croisees = CoupesCroisees(EntameurRacine, rang);
     if (e.croisees > 0) e.rangsCroisees[Atout] = static_cast<std::int8_t>(rang);
+    e.mainAtouts = AtoutsEtMaitresDUneMain(EntameurRacine, kBesoinMax, e.rangsMainAtouts);
+    e.mainAtoutsAdverse =
+        AtoutsEtMaitresDUneMain(NextSeat[EntameurRacine], kBesoinMax, e.rangsMainAtoutsAdverse);
   } else {
     NumeroPli = 1;
     Mains[EntameurRacine][entame] &= ~static_cast<std::int32_t>(Bit32[rangEntame]);

@@ -98,6 +98,12 @@ class SolveurDoubleMort {
     int longueur = 0;  // tricks of the leader's side through its length in trumps (no rank)
     int tete = 0;      // tricks of the leader's side with the best trumps of one hand
     std::array<std::int8_t, 5> rangsTete{};
+    // The hand of a side holding every trump in play, with its masters: the leader's side, then
+    // the other side.
+    int mainAtouts = 0;
+    std::array<std::int8_t, 5> rangsMainAtouts{};
+    int mainAtoutsAdverse = 0;
+    std::array<std::int8_t, 5> rangsMainAtoutsAdverse{};
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -267,6 +273,7 @@ class SolveurDoubleMort {
   int AtoutsMaitres(int joueur, int& rang) const;
   int PlisParLongueurAtout(int joueur) const;
   int PlisAtoutsDeTete(int joueur, int besoin, int& rang) const;
+  int AtoutsEtMaitresDUneMain(int joueur, int besoin, std::array<std::int8_t, 5>& rangs) const;
   int CoupeChezPartenaire(int entameur, int& rang) const;
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;
   int CoupeApresEntame(int entameur, int couleur, int& rang) const;

@@ -140,6 +140,46 @@ TEST(QuickTricks, TrumpsOfOneHand) {
   }
 }
 
+// A hand holding every trump in play makes a trick with each, and one with each card that no
+// other seat can beat in another suit: it ruffs before it can be made to throw one, and cashes
+// them all once on lead. Both sides are counted; with no trump left the masters count nothing.
+TEST(QuickTricks, AllTheTrumpsInOneHand) {
+  struct Case {
+    const char* name;
+    const char* deal;
+    Seat leader;
+    int meneurs;   // the leader's side
+    int adverses;  // the other side
+    Suit couleur;  // a suit whose masters the other side's count keys
+    Rank rang;     // down to this rank
+  };
+  // Spades trumps. North's ten is the last trump and his king-queen the best hearts: East
+  // leading diamonds or clubs, North ruffs and cashes them. The count keys the hearts down to
+  // the queen.
+  const char* dixRoiDame = "N:T.KQ.. ..A5.9 ..J97. .J75..";
+  const Case cases[] = {
+      {"the last trump and the two best hearts", dixRoiDame, kEst, 0, 3, kCoeur, kDame},
+      {"the same, their holder on lead", dixRoiDame, kNord, 3, 0, kCoeur, kDame},
+      // No trump left: South's two aces are thrown on West's clubs.
+      {"two aces and no trump", "N:...32 ...JT .A.A. ...KQ", kOuest, 0, 0, 0, 0},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tdonne p = Position(c.deal, kPique, c.leader);
+    const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
+    EXPECT_EQ(e.mainAtouts, c.meneurs);
+    EXPECT_EQ(e.mainAtoutsAdverse, c.adverses);
+    if (c.couleur != 0) {
+      EXPECT_EQ(c.adverses > 0 ? e.rangsMainAtoutsAdverse[c.couleur] : e.rangsMainAtouts[c.couleur],
+                c.rang);
+    }
+    const int truth = BruteForceSolve(p).tricks;
+    EXPECT_GE(truth, e.mainAtouts);
+    EXPECT_LE(e.mainAtoutsAdverse, CardsInPlay(p) / 4 - truth);
+  }
+}
+
 // Without trumps, the side on lead takes every trick only by winning each on its own lead. A
 // guard stops a suit sooner than its length: an opponent's best card of the suit held over the
 // one hand that holds all of the leader side's cards above it, with more cards than those.
@@ -281,6 +321,8 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
     EXPECT_LE(e.perte, remaining - truth);
     EXPECT_LE(e.longueur, truth);
     EXPECT_LE(e.tete, truth);
+    EXPECT_LE(e.mainAtouts, truth);
+    EXPECT_LE(e.mainAtoutsAdverse, remaining - truth);
   }
 
   // The same bounds in positions that differ only below the ranks reported.
@@ -304,6 +346,16 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       const Tdonne q = Relaid(p, e.rangsTete, rng);
       SCOPED_TRACE("relaid below the top trumps' ranks: " + DescribePosition(q));
       EXPECT_LE(e.tete, Truth(q));
+    }
+    if (atStart && e.mainAtouts > 0) {
+      const Tdonne q = Relaid(p, e.rangsMainAtouts, rng);
+      SCOPED_TRACE("relaid below the trump hand's masters: " + DescribePosition(q));
+      EXPECT_LE(e.mainAtouts, Truth(q));
+    }
+    if (atStart && e.mainAtoutsAdverse > 0) {
+      const Tdonne q = Relaid(p, e.rangsMainAtoutsAdverse, rng);
+      SCOPED_TRACE("relaid below the other side's trump hand's masters: " + DescribePosition(q));
+      EXPECT_LE(e.mainAtoutsAdverse, remaining - Truth(q));
     }
     if (e.coupe > 0) {
       const Tdonne q = Relaid(p, e.rangsCoupe, rng);

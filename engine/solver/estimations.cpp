@@ -1043,6 +1043,29 @@ int SolveurDoubleMort::CartesAuDessusDeLaGarde(Seat gardien, Suit s) const {
   return Compte(Mains[gardien][s]) > a ? a : -1;
 }
 
+// To take every trick the side of `entameur` leads every one of them, so the first round of a
+// plain suit whose top card an opponent holds goes to that opponent while both of the side's
+// hands still hold the suit. A hand sheds cards only on leads of suits it no longer holds, made
+// by partner: of suit t, no more than partner holds over its own length there. The two hands
+// holding as many cards, each has as many cards of the suit beyond what it could shed as the
+// other. The first such suit where the leader holds more of it than he could shed, or 0.
+Suit SolveurDoubleMort::CouleurSansEchappatoire(int entameur) const {
+  const Seat partenaire = PartnerSeat[entameur];
+  for (Suit h = 1; h <= 4; ++h) {
+    if (h == Atout || Mains[entameur][h] == 0) continue;
+    const std::int32_t camp = Mains[entameur][h] | Mains[partenaire][h];
+    const std::int32_t enJeu =
+        camp | Mains[NextSeat[entameur]][h] | Mains[PreviousSeat[entameur]][h];
+    if ((camp & static_cast<std::int32_t>(Bit32[PlusHaute[enJeu]])) != 0) continue;
+    int jets = 0;
+    for (Suit t = 1; t <= 4; ++t) {
+      if (t != h) jets += std::max(0, Compte(Mains[partenaire][t]) - Compte(Mains[entameur][t]));
+    }
+    if (Compte(Mains[entameur][h]) > jets) return h;
+  }
+  return 0;
+}
+
 // Tricks that the side of the seat after `entameur` is sure of, whatever the leader's side does.
 int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t, 5>& rangs) {
   const Seat gauche = NextSeat[entameur];
@@ -1076,6 +1099,10 @@ int SolveurDoubleMort::UnPliDePlus(int entameur, int pli, std::array<std::int8_t
       }
       if (int rang = kRangAucun; PlisAtoutsDeTete(gauche, 1, rang) > 0) {
         rangs[Atout] = static_cast<std::int8_t>(rang);
+        return 1;
+      }
+      if (const Suit s = CouleurSansEchappatoire(entameur); s != 0) {
+        rangs[s] = static_cast<std::int8_t>(PlusHaute[Restantes[s][pli]]);
         return 1;
       }
       return 0;

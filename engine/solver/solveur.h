@@ -273,6 +273,7 @@ class SolveurDoubleMort {
   int AtoutsMaitres(int joueur, int& rang) const;
   int PlisParLongueurAtout(int joueur) const;
   int PlisAtoutsDeTete(int joueur, int besoin, int& rang) const;
+  Suit CouleurSansEchappatoire(int entameur) const;
   int AtoutsEtMaitresDUneMain(int joueur, int besoin, std::array<std::int8_t, 5>& rangs) const;
   int CoupeChezPartenaire(int entameur, int& rang) const;
   int CoupePuisAtoutsMaitres(int joueur, int coupeur, int couleur, int surcoupe, int& rang) const;

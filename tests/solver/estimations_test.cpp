@@ -215,6 +215,34 @@ TEST(QuickTricks, AGuardOverTheHandAboveIt) {
   }
 }
 
+// To take every trick a side leads every one of them, and the first round of a suit whose top
+// card an opponent holds is his while both hands of the side still hold it. A hand sheds its
+// cards of the suit only on partner's leads of suits it is out of.
+TEST(QuickTricks, ATopCardOverBothHands) {
+  struct Case {
+    const char* name;
+    const char* deal;
+    int perte;  // the other side's sure tricks, as counted
+  };
+  const Case cases[] = {
+      // Spades trumps. West's ace of hearts takes the first round of hearts.
+      {"both hands hold a heart", "N:A.3.AK. ...QJT9 K.2.QJ. .A..432", 1},
+      // South throws his heart on North's second diamond and ruffs North's heart.
+      {"one heart thrown on partner's diamonds", "N:.3.AK. ...QJT K.2.Q. .A..32", 0},
+  };
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tdonne p = Position(c.deal, kPique, kNord);
+    const SolveurDoubleMort::Estimations e = Estimate(*solveur, p);
+    EXPECT_EQ(e.perte, c.perte);
+    if (c.perte > 0) {
+      EXPECT_EQ(e.rangsPerte[kCoeur], kAs);
+    }
+    EXPECT_LE(e.perte, CardsInPlay(p) / 4 - BruteForceSolve(p).tricks);
+  }
+}
+
 // Rounds the opponents can no longer follow are won by any card: the count of a long suit
 // relies on the owners of the cards that beat the opponents' only, so that a stored position
 // stands for every layout of the small cards.

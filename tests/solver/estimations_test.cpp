@@ -225,7 +225,8 @@ TEST(QuickTricks, ATopCardOverBothHands) {
     int perte;  // the other side's sure tricks, as counted
   };
   const Case cases[] = {
-      // Spades trumps. West's ace of hearts takes the first round of hearts.
+      // Spades trumps. North and South hold as many spades and diamonds, so neither can throw
+      // his heart: West's ace takes the first round of hearts.
       {"both hands hold a heart", "N:A.3.AK. ...QJT9 K.2.QJ. .A..432", 1},
       // South throws his heart on North's second diamond and ruffs North's heart.
       {"one heart thrown on partner's diamonds", "N:.3.AK. ...QJT K.2.Q. .A..32", 0},

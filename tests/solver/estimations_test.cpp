@@ -343,58 +343,47 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
   const int remaining = CardsInPlay(p) / 4;
   const bool atStart = p.PliCouleur[1] == 0;
   const int truth = Truth(p);
-  EXPECT_LE(e.levees, truth);
-  EXPECT_LE(e.coupe, truth);
-  EXPECT_LE(e.croisees, truth);
-  if (atStart) {
-    EXPECT_LE(e.perte, remaining - truth);
-    EXPECT_LE(e.longueur, truth);
-    EXPECT_LE(e.tete, truth);
-    EXPECT_LE(e.mainAtouts, truth);
-    EXPECT_LE(e.mainAtoutsAdverse, remaining - truth);
+
+  // Each count, the ranks it relied on, and whether it is the other side's (a bound on what the
+  // side to play takes at most) and counted at the start of a trick only.
+  struct Borne {
+    const char* rangs;
+    int compte;
+    std::array<std::int8_t, 5> rangsCompte;
+    bool autreCamp;
+    bool debutSeulement;
+  };
+  const Borne bornes[] = {
+      {"below the quick tricks' ranks", e.levees, e.rangsLevees, false, false},
+      {"below the losing-trick ranks", e.perte, e.rangsPerte, true, true},
+      {"in every rank",
+       e.longueur,
+       {0, kRangAucun, kRangAucun, kRangAucun, kRangAucun},
+       false,
+       true},
+      {"below the top trumps' ranks", e.tete, e.rangsTete, false, true},
+      {"below the trump hand's masters", e.mainAtouts, e.rangsMainAtouts, false, true},
+      {"below the other side's trump hand's masters", e.mainAtoutsAdverse, e.rangsMainAtoutsAdverse,
+       true, true},
+      {"below the ruff's ranks", e.coupe, e.rangsCoupe, false, false},
+      {"below the crossruff's ranks", e.croisees, e.rangsCroisees, false, false},
+  };
+  const auto limite = [&](const Borne& b, int tricks) {
+    return b.autreCamp ? remaining - tricks : tricks;
+  };
+  for (const Borne& b : bornes) {
+    if (b.debutSeulement && !atStart) continue;
+    SCOPED_TRACE(b.rangs);
+    EXPECT_LE(b.compte, limite(b, truth));
   }
 
   // The same bounds in positions that differ only below the ranks reported.
   for (int k = 0; k < 2; ++k) {
-    if (e.levees > 0) {
-      const Tdonne q = Relaid(p, e.rangsLevees, rng);
-      SCOPED_TRACE("relaid below the quick tricks' ranks: " + DescribePosition(q));
-      EXPECT_LE(e.levees, Truth(q));
-    }
-    if (atStart && e.perte > 0) {
-      const Tdonne q = Relaid(p, e.rangsPerte, rng);
-      SCOPED_TRACE("relaid below the losing-trick ranks: " + DescribePosition(q));
-      EXPECT_LE(e.perte, remaining - Truth(q));
-    }
-    if (atStart && e.longueur > 0) {
-      const Tdonne q = Relaid(p, {0, kRangAucun, kRangAucun, kRangAucun, kRangAucun}, rng);
-      SCOPED_TRACE("relaid in every rank: " + DescribePosition(q));
-      EXPECT_LE(e.longueur, Truth(q));
-    }
-    if (atStart && e.tete > 0) {
-      const Tdonne q = Relaid(p, e.rangsTete, rng);
-      SCOPED_TRACE("relaid below the top trumps' ranks: " + DescribePosition(q));
-      EXPECT_LE(e.tete, Truth(q));
-    }
-    if (atStart && e.mainAtouts > 0) {
-      const Tdonne q = Relaid(p, e.rangsMainAtouts, rng);
-      SCOPED_TRACE("relaid below the trump hand's masters: " + DescribePosition(q));
-      EXPECT_LE(e.mainAtouts, Truth(q));
-    }
-    if (atStart && e.mainAtoutsAdverse > 0) {
-      const Tdonne q = Relaid(p, e.rangsMainAtoutsAdverse, rng);
-      SCOPED_TRACE("relaid below the other side's trump hand's masters: " + DescribePosition(q));
-      EXPECT_LE(e.mainAtoutsAdverse, remaining - Truth(q));
-    }
-    if (e.coupe > 0) {
-      const Tdonne q = Relaid(p, e.rangsCoupe, rng);
-      SCOPED_TRACE("relaid below the ruff's ranks: " + DescribePosition(q));
-      EXPECT_LE(e.coupe, Truth(q));
-    }
-    if (e.croisees > 0) {
-      const Tdonne q = Relaid(p, e.rangsCroisees, rng);
-      SCOPED_TRACE("relaid below the crossruff's ranks: " + DescribePosition(q));
-      EXPECT_LE(e.croisees, Truth(q));
+    for (const Borne& b : bornes) {
+      if ((b.debutSeulement && !atStart) || b.compte <= 0) continue;
+      const Tdonne q = Relaid(p, b.rangsCompte, rng);
+      SCOPED_TRACE(std::string("relaid ") + b.rangs + ": " + DescribePosition(q));
+      EXPECT_LE(b.compte, limite(b, Truth(q)));
     }
   }
 }

@@ -190,31 +190,46 @@ int SolveurDoubleMort::Detenteur(int couleur, int hauteur) const {
 }
 
 void SolveurDoubleMort::OrdonnerCoups(TNoeud& n, int nb) {
-  const bool tueurPossible = TueurCouleur[Profondeur] > 0;
-  // Fourth hand early in a deal: a stored position after the trick tells the outcome of the move.
-  const int plisAvant = CardCountTable[PlisGagnesMasque & MasqueBas[NumeroPli - 1]];
-  const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
-  // The cards already on the table are the same for every move.
-  const EtatPli etat = PlaceDansPli != 1 ? EtatDuPli() : EtatPli{};
-  for (int k = 1; k <= nb; ++k) {
-    TCoup& m = n.coups[k];
-    if (Atout == kSansAtout) {
-      m.poids += PoidsSansAtout(m, etat);
-    } else {
-      m.poids += PoidsAtout(m, n.coups[k + 1].couleur != m.couleur, etat);
+  if (PlaceDansPli == 1) {
+    const bool tueurPossible = TueurCouleur[Profondeur] > 0;
+    // The moves of a suit come together, so its share is weighed once.
+    PoidsCouleurEntame e;
+    int couleur = 0;
+    for (int k = 1; k <= nb; ++k) {
+      TCoup& m = n.coups[k];
+      if (m.couleur != couleur) {
+        couleur = m.couleur;
+        e = Atout == kSansAtout ? PoidsEntameSansAtout(couleur) : PoidsEntameAtout(couleur);
+      }
+      m.poids += PoidsCarteEntame(e, m);
+      if (tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
+          TueurHauteur[Profondeur] <= m.hauteur && TueurHauteur[Profondeur] >= m.basSequence) {
+        m.poids = kBonusTueur;
+      }
+      if (IndiceCouleur[Profondeur] == m.couleur && IndiceHauteur[Profondeur] <= m.hauteur &&
+          IndiceHauteur[Profondeur] >= m.basSequence) {
+        m.poids = kBonusIndice;
+      }
     }
-    if (PlaceDansPli == 1 && tueurPossible && m.couleur == TueurCouleur[Profondeur] &&
-        TueurHauteur[Profondeur] <= m.hauteur && TueurHauteur[Profondeur] >= m.basSequence) {
-      m.poids = kBonusTueur;
-    }
-    if (PlaceDansPli == 1 && IndiceCouleur[Profondeur] == m.couleur &&
-        IndiceHauteur[Profondeur] <= m.hauteur && IndiceHauteur[Profondeur] >= m.basSequence) {
-      m.poids = kBonusIndice;
-    }
-    if (m.feuille != nullptr) {
-      const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);
-      const bool succes = BornesRacine(*m.feuille, NumeroPli).basse + plis >= Cible;
-      m.poids += succes == joueurCampRacine ? kBonusFeuille : -kBonusFeuille;
+  } else {
+    // Fourth hand early in a deal: a stored position after the trick tells the outcome of the
+    // move.
+    const int plisAvant = CardCountTable[PlisGagnesMasque & MasqueBas[NumeroPli - 1]];
+    const bool joueurCampRacine = SameSide(JoueurCourant, EntameurRacine);
+    // The cards already on the table are the same for every move.
+    const EtatPli etat = EtatDuPli();
+    for (int k = 1; k <= nb; ++k) {
+      TCoup& m = n.coups[k];
+      if (Atout == kSansAtout) {
+        m.poids += PoidsSuiteSansAtout(m, etat);
+      } else {
+        m.poids += PoidsSuiteAtout(m, n.coups[k + 1].couleur != m.couleur, etat);
+      }
+      if (m.feuille != nullptr) {
+        const int plis = plisAvant + (SameSide(m.gagnant, EntameurRacine) ? 1 : 0);
+        const bool succes = BornesRacine(*m.feuille, NumeroPli).basse + plis >= Cible;
+        m.poids += succes == joueurCampRacine ? kBonusFeuille : -kBonusFeuille;
+      }
     }
   }
   // Stable: among equal weights the generation order (high suits, high cards first) stays.
@@ -321,12 +336,10 @@ bool SolveurDoubleMort::AdversairesCroisent(Seat p) const {
 }
 
 // Towards partner's winners the hand longer than partner leads low, keeping its high cards for
-// the later rounds.
-int SolveurDoubleMort::BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const {
+// the later rounds: that low card, or -1 when the hand is not the longer.
+int SolveurDoubleMort::VersMaitrePartenaire(Seat p, int s) const {
   const bool plusLongue = Compte(Mains[p][s]) > Compte(Mains[PartnerSeat[p]][s]);
-  if (!plusLongue) return 0;
-  const int carte = PlusBasse[Mains[p][s]];
-  return m.basSequence <= carte && carte <= m.hauteur ? 3 : 0;
+  return plusLongue ? PlusBasse[Mains[p][s]] : -1;
 }
 
 // A lead the opponents can answer in few ways leaves a smaller tree behind it, whichever way it
@@ -341,129 +354,157 @@ int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const 
   return -alternatives * 4;
 }
 
-int SolveurDoubleMort::PoidsSansAtout(const TCoup& m, const EtatPli& etat) const {
-  const Seat p = JoueurCourant;
-  const Seat partenaire = PartnerSeat[p];
-  const int s = m.couleur;
-  const int t = NumeroPli;
-  const std::int32_t enJeu = Restantes[s][t];
-  const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
-  const int longueur = Compte(Mains[p][s]);
-
-  if (PlaceDansPli == 1) {
-    int w = PoidsAlternativesAdverses(p, s);
-    if (Historique[p][s][m.hauteur][t] == Signature) w += kBonusHistorique;
-    if (maitre == p) {
-      w += m.hauteur == haute ? 60 : 15;
-    } else if (maitre == partenaire) {
-      w += m.hauteur < haute ? 50 : 5;
-      w += BonusVersMaitrePartenaire(m, p, s);
-      w += kBonusLongueurMaitrePartenaireSansAtout * Compte(Mains[partenaire][s]);
-    } else {
-      w += 3 * longueur;
-      if (m.sequence == 1) w += 25;
-      const int chezPartenaire = Compte(Mains[partenaire][s]);
-      if (chezPartenaire > 0) w += 5;
-      w += kBonusLongueurPartenaireSansAtout * chezPartenaire;
-      // Leads rarely settle a position when the top card sits over partner, in second hand.
-      w += maitre == NextSeat[p] ? -10 : 10;
-    }
-    return w;
+int SolveurDoubleMort::PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup& m) const {
+  int w = e.base + (m.hauteur == e.haute ? e.siHaute : e.sinon);
+  if (m.sequence == 1) w += e.siSequence;
+  if (e.versPartenaire >= 0 && m.basSequence <= e.versPartenaire && e.versPartenaire <= m.hauteur) {
+    w += 3;
   }
-
-  // Following or discarding.
-  const bool partenaireGagne = SameSide(etat.gagnant, p);
-  const int entame = CouleurEntamee[t];
-
-  if (s == entame) {
-    const int code = m.hauteur + 16;
-    if (PlaceDansPli == 2) return PoidsSecondFournit(m, p, haute, code > etat.codeGagnant);
-    if (PlaceDansPli == 3) {
-      const int rangEntame = CartesJouees[Profondeur - 2] % 16;
-      const int rangSecond =
-          CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
-      const int reponse = ReponseTroisieme(rangEntame, rangSecond, enJeu);
-      if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
-        return kCarteSure;
-      }
-      if (partenaireGagne) return 20 - m.hauteur;
-      const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
-      if (code > etat.codeGagnant) {
-        return (quatrieme == 255 || m.hauteur > quatrieme ? kCarteSure - 40 : 35) - m.hauteur;
-      }
-      return 20 - m.hauteur;
-    }
-    // Fourth hand: win as cheaply as possible, or play low.
-    if (!partenaireGagne && code > etat.codeGagnant) return kCarteSure - 40 - m.hauteur;
-    return 20 - m.hauteur;
+  if (Historique[JoueurCourant][m.couleur][m.hauteur][NumeroPli] == Signature) {
+    w += kBonusHistorique;
   }
-
-  // Discard: keep the winners, throw from length.
-  int w = 20 - m.hauteur + longueur;
-  if (maitre == p && m.hauteur == haute) w -= 15;
   return w;
 }
 
-int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
-                                  const EtatPli& etat) const {
+// The cards of the seat on lead are all still in play, so none is above the suit's top card:
+// when partner holds that card, every card led is below it.
+SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameSansAtout(Suit s) const {
+  const Seat p = JoueurCourant;
+  const Seat partenaire = PartnerSeat[p];
+  const std::int32_t enJeu = Restantes[s][NumeroPli];
+  PoidsCouleurEntame e;
+  e.haute = PlusHaute[enJeu];
+  const int maitre = e.haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
+  e.base = PoidsAlternativesAdverses(p, s);
+  if (maitre == p) {
+    e.siHaute = 60;
+    e.sinon = 15;
+  } else if (maitre == partenaire) {
+    e.siHaute = 5;
+    e.sinon = 50;
+    e.versPartenaire = VersMaitrePartenaire(p, s);
+    e.base += kBonusLongueurMaitrePartenaireSansAtout * Compte(Mains[partenaire][s]);
+  } else {
+    e.base += 3 * Compte(Mains[p][s]);
+    e.siSequence = 25;
+    const int chezPartenaire = Compte(Mains[partenaire][s]);
+    if (chezPartenaire > 0) e.base += 5;
+    e.base += kBonusLongueurPartenaireSansAtout * chezPartenaire;
+    // Leads rarely settle a position when the top card sits over partner, in second hand.
+    e.base += maitre == NextSeat[p] ? -10 : 10;
+  }
+  return e;
+}
+
+SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
   const Seat gauche = NextSeat[p];
   const Seat droite = PreviousSeat[p];
+  const std::int32_t enJeu = Restantes[s][NumeroPli];
+  PoidsCouleurEntame e;
+  e.haute = PlusHaute[enJeu];
+  const int maitre = e.haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
+  e.base = PoidsAlternativesAdverses(p, s);
+  if (s == Atout) {
+    if (Profondeur == 1 && AdversairesCroisent(p)) e.base += kBonusAtoutContreCroisee;
+    // Drawing trumps only matters while the opponents still hold some. With the top trump it
+    // weighs about as much as cashing a side winner: weighed more, a trump lead went ahead of
+    // the side suits too often (40 took the bench 1.3% more nodes than 20).
+    if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
+      e.base += maitre == p || maitre == partenaire ? 20 : 10;
+      e.siHaute = 10;
+    }
+    return e;
+  }
+  // An opponent's ruff usually costs the trick and a trump of ours with it: such leads rarely
+  // cut off, so they go behind the others.
+  if ((Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
+      (Mains[droite][s] == 0 && Mains[droite][Atout] != 0)) {
+    e.base -= 40;
+  }
+  // Partner ruffs, unless fourth hand, void too, overruffs.
+  if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0 &&
+      !(Mains[droite][s] == 0 && PlusHaute[Mains[droite][Atout]] != 255 &&
+        PlusHaute[Mains[droite][Atout]] > PlusHaute[Mains[partenaire][Atout]])) {
+    e.base += 30;
+  }
+  if (maitre == p) {
+    e.siHaute = 45;
+    e.sinon = 10;
+  } else if (maitre == partenaire) {
+    e.siHaute = 5;
+    e.sinon = 40;
+    e.versPartenaire = VersMaitrePartenaire(p, s);
+    e.base += kBonusLongueurMaitrePartenaireAtout * Compte(Mains[partenaire][s]);
+  } else {
+    e.base +=
+        2 * Compte(Mains[p][s]) + kBonusLongueurPartenaireAtout * Compte(Mains[partenaire][s]);
+    e.siSequence = 20;
+  }
+  return e;
+}
+
+// Discard: low cards first, from length, keeping the winners; with trumps, the last card of a
+// short suit, to prepare a ruff.
+int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) const {
+  const Seat p = JoueurCourant;
+  const int s = m.couleur;
+  const std::int32_t enJeu = Restantes[s][NumeroPli];
+  const int longueur = Compte(Mains[p][s]);
+  int w = 20 - m.hauteur + longueur;
+  if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
+  if (m.hauteur == PlusHaute[enJeu] && ProprietaireHaut[s][enJeu] == p) w -= 15;
+  return w;
+}
+
+int SolveurDoubleMort::PoidsSuiteSansAtout(const TCoup& m, const EtatPli& etat) const {
+  const Seat p = JoueurCourant;
   const int s = m.couleur;
   const int t = NumeroPli;
+  const bool partenaireGagne = SameSide(etat.gagnant, p);
+  const int entame = CouleurEntamee[t];
+  if (s != entame) return PoidsDefausse(m, false);
+
   const std::int32_t enJeu = Restantes[s][t];
-  const int haute = PlusHaute[enJeu];
-  const int maitre = haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
-  const int longueur = Compte(Mains[p][s]);
-
-  if (PlaceDansPli == 1) {
-    int w = 0;
-    w += PoidsAlternativesAdverses(p, s);
-    if (Historique[p][s][m.hauteur][t] == Signature) w += kBonusHistorique;
-    const bool adversesCoupent = (Mains[gauche][s] == 0 && Mains[gauche][Atout] != 0) ||
-                                 (Mains[droite][s] == 0 && Mains[droite][Atout] != 0);
-    if (s == Atout) {
-      if (Profondeur == 1 && AdversairesCroisent(p)) w += kBonusAtoutContreCroisee;
-      // Drawing trumps only matters while the opponents still hold some. With the top trump it
-      // weighs about as much as cashing a side winner: weighed more, a trump lead went ahead of
-      // the side suits too often (40 took the bench 1.3% more nodes than 20).
-      if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
-        w += maitre == p || maitre == partenaire ? 20 : 10;
-        if (m.hauteur == haute) w += 10;
-      }
-    } else {
-      // An opponent's ruff usually costs the trick and a trump of ours with it: such leads
-      // rarely cut off, so they go behind the others.
-      if (adversesCoupent) w -= 40;
-      // Partner ruffs, unless fourth hand, void too, overruffs.
-      if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0 &&
-          !(Mains[droite][s] == 0 && PlusHaute[Mains[droite][Atout]] != 255 &&
-            PlusHaute[Mains[droite][Atout]] > PlusHaute[Mains[partenaire][Atout]])) {
-        w += 30;
-      }
-      if (maitre == p) {
-        w += m.hauteur == haute ? 45 : 10;
-      } else if (maitre == partenaire) {
-        w += m.hauteur < haute ? 40 : 5;
-        w += BonusVersMaitrePartenaire(m, p, s);
-        w += kBonusLongueurMaitrePartenaireAtout * Compte(Mains[partenaire][s]);
-      } else {
-        w += 2 * longueur;
-        if (m.sequence == 1) w += 20;
-        w += kBonusLongueurPartenaireAtout * Compte(Mains[partenaire][s]);
-      }
-    }
-    return w;
+  const int code = m.hauteur + 16;
+  if (PlaceDansPli == 2) {
+    return PoidsSecondFournit(m, p, PlusHaute[enJeu], code > etat.codeGagnant);
   }
+  if (PlaceDansPli == 3) {
+    const int rangEntame = CartesJouees[Profondeur - 2] % 16;
+    const int rangSecond =
+        CouleursJouees[Profondeur - 1] == entame ? CartesJouees[Profondeur - 1] % 16 : 14;
+    const int reponse = ReponseTroisieme(rangEntame, rangSecond, enJeu);
+    if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
+      return kCarteSure;
+    }
+    if (partenaireGagne) return 20 - m.hauteur;
+    const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
+    if (code > etat.codeGagnant) {
+      return (quatrieme == 255 || m.hauteur > quatrieme ? kCarteSure - 40 : 35) - m.hauteur;
+    }
+    return 20 - m.hauteur;
+  }
+  // Fourth hand: win as cheaply as possible, or play low.
+  if (!partenaireGagne && code > etat.codeGagnant) return kCarteSure - 40 - m.hauteur;
+  return 20 - m.hauteur;
+}
 
+int SolveurDoubleMort::PoidsSuiteAtout(const TCoup& m, bool derniereDeSaCouleur,
+                                       const EtatPli& etat) const {
+  const Seat p = JoueurCourant;
+  const Seat gauche = NextSeat[p];
+  const int s = m.couleur;
+  const int t = NumeroPli;
   const int entame = CouleurEntamee[t];
   const bool partenaireGagne = SameSide(etat.gagnant, p);
   const int code = s == Atout ? m.hauteur + 32 : s == entame ? m.hauteur + 16 : m.hauteur;
 
   if (s == entame) {
-    if (PlaceDansPli == 2) return PoidsSecondFournit(m, p, haute, code > etat.codeGagnant);
+    if (PlaceDansPli == 2) {
+      return PoidsSecondFournit(m, p, PlusHaute[Restantes[s][t]], code > etat.codeGagnant);
+    }
     if (etat.coupe) return 20 - m.hauteur;
     if (PlaceDansPli == 3 && s != Atout) {
       // Third hand: beat fourth hand's best card cheaply when it can; partner's card only
@@ -500,6 +541,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
         // fourth seat takes anyway, by ruffing or with a card above the one led and third
         // hand's: a discard is then as likely.
         if (PlaceDansPli == 2 && surcoupe == 255) {
+          const Seat partenaire = PartnerSeat[p];
           const std::int32_t mainPartenaire = Mains[partenaire][entame];
           const int h3 = mainGauche == 0 ? -1 : PlusHaute[mainGauche];
           const int hp = mainPartenaire == 0 ? -1 : PlusHaute[mainPartenaire];
@@ -519,11 +561,7 @@ int SolveurDoubleMort::PoidsAtout(const TCoup& m, bool derniereDeSaCouleur,
     return 5 - m.hauteur;
   }
 
-  // Discard: low cards, and the last card of a short suit to prepare a ruff.
-  int w = 20 - m.hauteur + longueur;
-  if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
-  if (maitre == p && m.hauteur == haute) w -= 15;
-  return w;
+  return PoidsDefausse(m, derniereDeSaCouleur);
 }
 
 }  // namespace karvelto

@@ -142,12 +142,27 @@ class SolveurDoubleMort {
     bool coupe = false;    // a trump is winning a trick led in another suit
   };
   EtatPli EtatDuPli() const;
-  int PoidsSansAtout(const TCoup& m, const EtatPli& etat) const;
+  // A lead's weight is its suit's share, the same for every card of the suit, plus what the
+  // card adds: whether it is the suit's top card, a sequence, the low card towards partner's
+  // top card, a lead that cut off here before.
+  struct PoidsCouleurEntame {
+    int base = 0;
+    int haute = -1;           // the suit's top card in play
+    int siHaute = 0;          // added when the card led is that top card
+    int sinon = 0;            // added otherwise
+    int siSequence = 0;       // added for a run of two or more high cards
+    int versPartenaire = -1;  // the low card of the longer hand towards partner's top card
+  };
+  PoidsCouleurEntame PoidsEntameSansAtout(Suit s) const;
+  PoidsCouleurEntame PoidsEntameAtout(Suit s) const;
+  int PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup& m) const;
+  int PoidsSuiteSansAtout(const TCoup& m, const EtatPli& etat) const;
+  int PoidsSuiteAtout(const TCoup& m, bool derniereDeSaCouleur, const EtatPli& etat) const;
+  int PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) const;
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
-  int BonusVersMaitrePartenaire(const TCoup& m, Seat p, int s) const;
+  int VersMaitrePartenaire(Seat p, int s) const;
   bool AdversairesCroisent(Seat p) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
-  int PoidsAtout(const TCoup& m, bool derniereDeSaCouleur, const EtatPli& etat) const;
   void FinDePli(TNoeud& c, const TCoup& coup);
   void GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const;
   void DernierPli(TNoeud& c);

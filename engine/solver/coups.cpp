@@ -131,17 +131,9 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
       const int code = m.couleur == Atout               ? m.hauteur + 32
                        : m.couleur == CouleurEntamee[t] ? m.hauteur + 16
                                                         : m.hauteur;
-      const int sauve = CartesJouees[Profondeur];
-      const int sauveCouleur = CouleursJouees[Profondeur];
-      CartesJouees[Profondeur] = code;
-      CouleursJouees[Profondeur] = m.couleur;
-      int gagnant = 0;
-      int decisive = 0;
-      GagnantDuPli(Profondeur, gagnant, decisive);
-      m.gagnant = static_cast<std::int8_t>(gagnant);
-      m.decisive = static_cast<std::int8_t>(decisive);
-      CartesJouees[Profondeur] = sauve;
-      CouleursJouees[Profondeur] = sauveCouleur;
+      const PliJoue pli = AjouterAuPli(code, m.couleur, p);
+      m.gagnant = pli.gagnant;
+      m.decisive = static_cast<std::int8_t>(pli.Decisive());
       const std::uint64_t terme = std::uint64_t{1} << (16 * (p - 1) + 4 * (m.couleur - 1));
       const auto bit = static_cast<std::int32_t>(Bit32[m.hauteur]);
       Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) - terme);
@@ -263,16 +255,10 @@ void SolveurDoubleMort::AutreCouleurDAbord(TNoeud& n) const {
 
 // The card winning the trick so far among those already played to it.
 SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
-  const int debut = Profondeur - (PlaceDansPli == 0 ? 3 : PlaceDansPli - 1);
+  const PliJoue& pli = PliEnCours[Profondeur - 1];
   EtatPli etat;
-  Seat joueur = Entameurs[NumeroPli - 1];
-  for (int d = debut; d < Profondeur; ++d) {
-    if (CartesJouees[d] > etat.codeGagnant) {
-      etat.codeGagnant = CartesJouees[d];
-      etat.gagnant = joueur;
-    }
-    joueur = NextSeat[joueur];
-  }
+  etat.gagnant = pli.gagnant;
+  etat.codeGagnant = CartesJouees[pli.meilleure];
   const int entame = CouleurEntamee[NumeroPli];
   etat.coupe = Atout != kSansAtout && entame != Atout && etat.codeGagnant >= 32;
   return etat;

@@ -8,23 +8,23 @@
 
 namespace karvelto {
 
-// The trick ending with the card at depth `derniereCarte`. The deciding card is the one whose
-// rank made it win; there is none when the winner faced no card of its own suit (the lead
-// followed by no one, or a single trump).
-void SolveurDoubleMort::GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const {
-  const int entame = derniereCarte - 3;
-  const int t = (derniereCarte - 1) / 4 + 1;
-  int meilleure = entame;
-  int atouts = 0;
-  int suiveurs = 0;
-  for (int d = entame; d <= derniereCarte; ++d) {
-    if (CartesJouees[d] > CartesJouees[meilleure]) meilleure = d;
-    if (Atout != kSansAtout && CouleursJouees[d] == Atout) ++atouts;
-    if (d != entame && CouleursJouees[d] == CouleursJouees[entame]) ++suiveurs;
+// The trick once the card `code` of `couleur` that `joueur` plays at the current depth is added
+// to it. The trick's winner is known card by card, so the end of a trick needs no look back at
+// its four cards.
+SolveurDoubleMort::PliJoue SolveurDoubleMort::AjouterAuPli(int code, int couleur,
+                                                           Seat joueur) const {
+  const int d = Profondeur;
+  const auto atout = static_cast<std::int8_t>(couleur == Atout ? 1 : 0);
+  if (PlaceDansPli == 1)
+    return {static_cast<std::int8_t>(d), static_cast<std::int8_t>(joueur), atout, 0};
+  PliJoue pli = PliEnCours[d - 1];
+  if (code > CartesJouees[pli.meilleure]) {
+    pli.meilleure = static_cast<std::int8_t>(d);
+    pli.gagnant = static_cast<std::int8_t>(joueur);
   }
-  gagnant = Entameurs[t - 1];
-  for (int d = entame; d < meilleure; ++d) gagnant = NextSeat[gagnant];
-  decisive = atouts <= 1 && (suiveurs == 0 || atouts == 1) ? 0 : meilleure;
+  pli.atouts = static_cast<std::int8_t>(pli.atouts + atout);
+  if (couleur == CouleurEntamee[NumeroPli]) ++pli.fournis;
+  return pli;
 }
 
 void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
@@ -35,7 +35,9 @@ void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
     gagnant = coup.gagnant;
     decisive = coup.decisive;
   } else {
-    GagnantDuPli(Profondeur, gagnant, decisive);
+    const PliJoue& pli = PliEnCours[Profondeur];
+    gagnant = pli.gagnant;
+    decisive = pli.Decisive();
   }
   CarteDecisive[t] = decisive;
   IndiceCouleur[Profondeur + 1] = 0;

@@ -136,6 +136,7 @@ void SolveurDoubleMort::JouerCarte(const TCoup& m) {
   CartesJouees[Profondeur] = code;
   BasSequence[Profondeur] = m.basSequence;
   CouleursJouees[Profondeur] = m.couleur;
+  PliEnCours[Profondeur] = AjouterAuPli(code, m.couleur, JoueurCourant);
   Mains[JoueurCourant][m.couleur] &= ~static_cast<std::int32_t>(Bit32[m.hauteur]);
   Signature = static_cast<std::int64_t>(static_cast<std::uint64_t>(Signature) -
                                         TermeSignature(JoueurCourant, m.couleur));

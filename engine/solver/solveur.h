@@ -142,6 +142,18 @@ class SolveurDoubleMort {
     bool coupe = false;    // a trump is winning a trick led in another suit
   };
   EtatPli EtatDuPli() const;
+  // The trick as far as it has been played, after the card at some depth: the depth and seat of
+  // the card winning it so far, the trumps played to it, the cards that followed the suit led.
+  struct PliJoue {
+    std::int8_t meilleure = 0;
+    std::int8_t gagnant = 0;
+    std::int8_t atouts = 0;
+    std::int8_t fournis = 0;
+    // The depth of the card whose rank made the winner win; none (0) when the winner faced no
+    // card of its own suit (the lead followed by no one, or a single trump).
+    int Decisive() const { return atouts <= 1 && (fournis == 0 || atouts == 1) ? 0 : meilleure; }
+  };
+  PliJoue AjouterAuPli(int code, int couleur, Seat joueur) const;
   // A lead's weight is its suit's share, the same for every card of the suit, plus what the
   // card adds: whether it is the suit's top card, a sequence, the low card towards partner's
   // top card, a lead that cut off here before.
@@ -164,7 +176,6 @@ class SolveurDoubleMort {
   bool AdversairesCroisent(Seat p) const;
   int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
   void FinDePli(TNoeud& c, const TCoup& coup);
-  void GagnantDuPli(int derniereCarte, int& gagnant, int& decisive) const;
   void DernierPli(TNoeud& c);
   // The last trick, one card in each hand, led by `entameur`: its winner, the suit that wins it
   // and the rank that decided it (kRangAucun when no rank did: a ruff or a lone card of the suit).
@@ -246,6 +257,7 @@ class SolveurDoubleMort {
   std::array<std::int32_t, 53> CartesJouees{};
   std::array<std::int32_t, 53> CouleursJouees{};
   std::array<std::int32_t, 53> BasSequence{};
+  std::array<PliJoue, 53> PliEnCours{};
   std::array<std::int32_t, 14> CarteDecisive{};
   std::uint32_t PlisGagnesMasque = 0;
   std::int64_t Signature = 0;

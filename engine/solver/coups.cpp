@@ -56,6 +56,48 @@ constexpr int kBonusLongueurMaitrePartenaireAtout = 12;
 
 }  // namespace
 
+// What a lead gains by who holds the top card of its suit, in each strain.
+struct BaremeEntame {
+  // The seat on lead: for that card, for another card of the suit.
+  int maitreHaute;
+  int maitreAutre;
+  // Partner: for any card of the suit (none of the seat's is above partner's), and for each card
+  // partner holds in the suit.
+  int partenaire;
+  int longueurPartenaire;
+  // An opponent: for each card the seat holds in the suit, for partner holding one or more, for
+  // each card partner holds, for the top card over partner (second hand) or not, and for a run
+  // of two or more high cards.
+  int longueur;
+  int partenaireEnA;
+  int parCartePartenaire;
+  int maitreEnSecond;
+  int maitreEnQuatrieme;
+  int sequence;
+};
+// Leads rarely settle a position when the top card sits over partner, in second hand.
+constexpr BaremeEntame kBaremeSansAtout{
+    .maitreHaute = 60,
+    .maitreAutre = 15,
+    .partenaire = 50,
+    .longueurPartenaire = kBonusLongueurMaitrePartenaireSansAtout,
+    .longueur = 3,
+    .partenaireEnA = 5,
+    .parCartePartenaire = kBonusLongueurPartenaireSansAtout,
+    .maitreEnSecond = -10,
+    .maitreEnQuatrieme = 10,
+    .sequence = 25};
+constexpr BaremeEntame kBaremeAtout{.maitreHaute = 45,
+                                    .maitreAutre = 10,
+                                    .partenaire = 40,
+                                    .longueurPartenaire = kBonusLongueurMaitrePartenaireAtout,
+                                    .longueur = 2,
+                                    .partenaireEnA = 0,
+                                    .parCartePartenaire = kBonusLongueurPartenaireAtout,
+                                    .maitreEnSecond = 0,
+                                    .maitreEnQuatrieme = 0,
+                                    .sequence = 20};
+
 void SolveurDoubleMort::GenererCoups(TNoeud& n) {
   const int t = NumeroPli;
   if (PlaceDansPli == 1) {
@@ -354,31 +396,34 @@ int SolveurDoubleMort::PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup
 
 // The cards of the seat on lead are all still in play, so none is above the suit's top card:
 // when partner holds that card, every card led is below it.
-SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameSansAtout(Suit s) const {
+void SolveurDoubleMort::PoidsSelonMaitre(PoidsCouleurEntame& e, Suit s, int maitre,
+                                         const BaremeEntame& bareme) const {
   const Seat p = JoueurCourant;
   const Seat partenaire = PartnerSeat[p];
+  const int chezPartenaire = Compte(Mains[partenaire][s]);
+  if (maitre == p) {
+    e.siHaute = bareme.maitreHaute;
+    e.sinon = bareme.maitreAutre;
+  } else if (maitre == partenaire) {
+    e.siHaute = bareme.partenaire;
+    e.sinon = bareme.partenaire;
+    e.versPartenaire = VersMaitrePartenaire(p, s);
+    e.base += bareme.longueurPartenaire * chezPartenaire;
+  } else {
+    e.base += bareme.longueur * Compte(Mains[p][s]);
+    e.siSequence = bareme.sequence;
+    if (chezPartenaire > 0) e.base += bareme.partenaireEnA;
+    e.base += bareme.parCartePartenaire * chezPartenaire;
+    e.base += maitre == NextSeat[p] ? bareme.maitreEnSecond : bareme.maitreEnQuatrieme;
+  }
+}
+
+SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameSansAtout(Suit s) const {
   const std::int32_t enJeu = Restantes[s][NumeroPli];
   PoidsCouleurEntame e;
   e.haute = PlusHaute[enJeu];
-  const int maitre = e.haute == 255 ? 0 : ProprietaireHaut[s][enJeu];
-  e.base = PoidsAlternativesAdverses(p, s);
-  if (maitre == p) {
-    e.siHaute = 60;
-    e.sinon = 15;
-  } else if (maitre == partenaire) {
-    e.siHaute = 5;
-    e.sinon = 50;
-    e.versPartenaire = VersMaitrePartenaire(p, s);
-    e.base += kBonusLongueurMaitrePartenaireSansAtout * Compte(Mains[partenaire][s]);
-  } else {
-    e.base += 3 * Compte(Mains[p][s]);
-    e.siSequence = 25;
-    const int chezPartenaire = Compte(Mains[partenaire][s]);
-    if (chezPartenaire > 0) e.base += 5;
-    e.base += kBonusLongueurPartenaireSansAtout * chezPartenaire;
-    // Leads rarely settle a position when the top card sits over partner, in second hand.
-    e.base += maitre == NextSeat[p] ? -10 : 10;
-  }
+  e.base = PoidsAlternativesAdverses(JoueurCourant, s);
+  PoidsSelonMaitre(e, s, e.haute == 255 ? 0 : ProprietaireHaut[s][enJeu], kBaremeSansAtout);
   return e;
 }
 
@@ -415,19 +460,7 @@ SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s
         PlusHaute[Mains[droite][Atout]] > PlusHaute[Mains[partenaire][Atout]])) {
     e.base += 30;
   }
-  if (maitre == p) {
-    e.siHaute = 45;
-    e.sinon = 10;
-  } else if (maitre == partenaire) {
-    e.siHaute = 5;
-    e.sinon = 40;
-    e.versPartenaire = VersMaitrePartenaire(p, s);
-    e.base += kBonusLongueurMaitrePartenaireAtout * Compte(Mains[partenaire][s]);
-  } else {
-    e.base +=
-        2 * Compte(Mains[p][s]) + kBonusLongueurPartenaireAtout * Compte(Mains[partenaire][s]);
-    e.siSequence = 20;
-  }
+  PoidsSelonMaitre(e, s, maitre, kBaremeAtout);
   return e;
 }
 

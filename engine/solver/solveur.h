@@ -61,6 +61,7 @@ struct Tfutursplis {
 
 struct TNoeudArbre;   // node of a position tree
 struct Encaissement;  // a plan of cashing suits one after another
+struct BaremeEntame;  // the weights of the leads in one strain
 
 class SolveurDoubleMort {
  public:
@@ -165,6 +166,8 @@ class SolveurDoubleMort {
     int siSequence = 0;       // added for a run of two or more high cards
     int versPartenaire = -1;  // the low card of the longer hand towards partner's top card
   };
+  void PoidsSelonMaitre(PoidsCouleurEntame& e, Suit s, int maitre,
+                        const BaremeEntame& bareme) const;
   PoidsCouleurEntame PoidsEntameSansAtout(Suit s) const;
   PoidsCouleurEntame PoidsEntameAtout(Suit s) const;
   int PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup& m) const;

@@ -15,8 +15,9 @@ SolveurDoubleMort::PliJoue SolveurDoubleMort::AjouterAuPli(int code, int couleur
                                                            Seat joueur) const {
   const int d = Profondeur;
   const auto atout = static_cast<std::int8_t>(couleur == Atout ? 1 : 0);
-  if (PlaceDansPli == 1)
+  if (PlaceDansPli == 1) {
     return {static_cast<std::int8_t>(d), static_cast<std::int8_t>(joueur), atout, 0};
+  }
   PliJoue pli = PliEnCours[d - 1];
   if (code > CartesJouees[pli.meilleure]) {
     pli.meilleure = static_cast<std::int8_t>(d);

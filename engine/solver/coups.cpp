@@ -75,7 +75,8 @@ struct BaremeEntame {
   int maitreEnQuatrieme;
   int sequence;
 };
-// Leads rarely settle a position when the top card sits over partner, in second hand.
+// Without trumps, leads rarely settle a position when the top card sits over partner, in second
+// hand.
 constexpr BaremeEntame kBaremeSansAtout{
     .maitreHaute = 60,
     .maitreAutre = 15,

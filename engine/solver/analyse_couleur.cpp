@@ -13,16 +13,17 @@ namespace {
 constexpr std::uint8_t kNonCalcule = 14;
 constexpr int kLimiteSansCoupe = 7;
 
-// What a line of play guarantees, as bits: the side wins the rounds asked and ends with the seat
-// analysed on lead, or with its partner, or wins them whoever ends on lead.
-constexpr int kFinJoueur = 1;
-constexpr int kFinPartenaire = 2;
+// What a line of play guarantees, as bits: the side wins the rounds asked, with the endings
+// (`kFinJoueur`, `kFinPartenaire`) it can choose.
 constexpr int kReussite = 4;
 constexpr int kTout = kFinJoueur | kFinPartenaire | kReussite;
 
 constexpr int kBitsMemo = 14;
 constexpr std::size_t kTailleMemo = std::size_t{1} << kBitsMemo;
 constexpr int kSondesMemo = 8;
+// The cache of `RangPourTours`: 2^15 slots.
+constexpr int kBitsRangsTours = 15;
+constexpr std::size_t kTailleRangsTours = std::size_t{1} << kBitsRangsTours;
 // Beyond this many entries written since the last clear, clearing the whole caches is cheaper.
 constexpr std::size_t kEntreesSuivies = std::size_t{1} << 16;
 
@@ -243,16 +244,81 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyseApresEntame(int ent
   return r;
 }
 
+// The four holdings of `couleur` and the cards of it in play, the card led `rangEntame` among
+// them when there is one (≥ 0).
+SolveurDoubleMort::Couleur SolveurDoubleMort::CouleurEnJeu(int couleur, int rangEntame) const {
+  Couleur c;
+  for (Seat p = 1; p <= 4; ++p) {
+    c.mains[p] = Mains[p][couleur] & kSuitFull;
+    c.enJeu |= c.mains[p];
+  }
+  if (rangEntame >= 0) c.enJeu |= static_cast<std::int32_t>(Bit32[rangEntame]);
+  return c;
+}
+
+// The rounds of `couleur` alone with the cards below `seuil` taken as small, for the side of
+// `joueur` wanting `besoin` of them (`JeuCouleur`'s bits). The memo's positions hold for one
+// threshold: a new one starts a new generation of it (`nouvelle`).
+int SolveurDoubleMort::JouerCouleur(const Couleur& c, int joueur, int seuil, int rangEntame,
+                                    int besoin, bool nouvelle) {
+  if (MemoCouleur.empty()) MemoCouleur.assign(kTailleMemo, 0);
+  if (nouvelle && ++GenerationMemo == 0) {
+    std::fill(MemoCouleur.begin(), MemoCouleur.end(), 0);
+    GenerationMemo = 1;
+  }
+  JeuCouleur jeu(c.mains, joueur, seuil, MemoCouleur, GenerationMemo);
+  return rangEntame >= 0 ? jeu.ApresEntame(PreviousSeat[joueur], rangEntame, besoin)
+                         : jeu.Ronde(joueur, besoin);
+}
+
+// The lowest rank of the fewest top cards whose owners alone still give the side of `joueur`
+// `tours` rounds in a row ending as `fins` says: with exactly those endings when `exactes`,
+// else with one of them at least (0: anywhere).
+int SolveurDoubleMort::RangSuffisant(const Couleur& c, int joueur, int rangEntame, int tours,
+                                     int fins, bool exactes) {
+  const int nbEnJeu = Compte(c.enJeu);
+  for (int m = 1; m < nbEnJeu; ++m) {
+    const int seuil = RangDuKieme[m][c.enJeu];
+    const int v = JouerCouleur(c, joueur, seuil, rangEntame, tours, true);
+    const int obtenues = v & (kFinJoueur | kFinPartenaire);
+    const bool finsTenues = exactes ? obtenues == fins : fins == 0 || (obtenues & fins) != 0;
+    if ((v & kReussite) != 0 && finsTenues) return seuil;
+  }
+  return PlusBasse[c.enJeu];
+}
+
+// A plan that uses fewer rounds of a suit than its analysis counts, or only one of the hands
+// the rounds may end in (`fin`: kFinJoueur, kFinPartenaire, 0 for either), relies on no more
+// than the owners of the top cards that give it those. Like the suit caches, the answer holds
+// for the deal: the cards in play give the holdings.
+int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin) {
+  const Couleur c = CouleurEnJeu(couleur, rangEntame);
+  // One round from the top of a suit the side holds the best card of: that card takes it.
+  if (tours == 1 && fin == 0 && rangEntame < 0) return PlusHaute[c.enJeu];
+  // 13 bits of cards, 4 of the card led (+1), then suit, seat, rounds and ending: 27 bits.
+  const std::uint32_t cle =
+      static_cast<std::uint32_t>(c.enJeu) | (static_cast<std::uint32_t>(rangEntame + 1) << 13) |
+      (static_cast<std::uint32_t>(couleur - 1) << 17) |
+      (static_cast<std::uint32_t>(joueur - 1) << 19) | (static_cast<std::uint32_t>(tours) << 21) |
+      (static_cast<std::uint32_t>(fin) << 25);
+  if (CacheRangsTours.empty()) CacheRangsTours.assign(kTailleRangsTours, 0);
+  std::uint64_t& entree = CacheRangsTours[(cle * 0x9E3779B1u) >> (32 - kBitsRangsTours)];
+  if ((entree >> 32) == GenerationRangsTours && ((entree >> 5) & 0x7FFFFFF) == cle) {
+    return static_cast<int>(entree & 0x1F);
+  }
+  const int rang = RangSuffisant(c, joueur, rangEntame, tours, fin, false);
+  entree = (std::uint64_t{GenerationRangsTours} << 32) | (std::uint64_t{cle} << 5) |
+           static_cast<std::uint64_t>(rang);
+  return rang;
+}
+
 // With a card led (`rangEntame` ≥ 0, led by the seat before `joueur`), the rounds counted start
 // with that trick.
 SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur, int couleur,
                                                                       int limite, int rangEntame) {
-  std::array<std::int32_t, 5> mains{};
-  std::int32_t enJeu = 0;
-  for (Seat p = 1; p <= 4; ++p) {
-    mains[p] = Mains[p][couleur] & kSuitFull;
-    enJeu |= mains[p];
-  }
+  const Couleur couleurEnJeu = CouleurEnJeu(couleur, -1);
+  const std::array<std::int32_t, 5>& mains = couleurEnJeu.mains;
+  std::int32_t enJeu = couleurEnJeu.enJeu;
   const Seat partenaire = PartnerSeat[joueur];
   const Seat entameur = PreviousSeat[joueur];
   const int longue = std::max(Compte(mains[joueur]), Compte(mains[partenaire]));
@@ -276,24 +342,12 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
     }
   }
 
-  if (MemoCouleur.empty()) MemoCouleur.assign(kTailleMemo, 0);
-  auto resoudre = [&](int seuil, int besoin) {
-    JeuCouleur jeu(mains, joueur, seuil, MemoCouleur, GenerationMemo);
-    return rangEntame >= 0 ? jeu.ApresEntame(entameur, rangEntame, besoin)
-                           : jeu.Ronde(joueur, besoin);
-  };
-  auto nouvelleGeneration = [&] {
-    if (++GenerationMemo == 0) {
-      std::fill(MemoCouleur.begin(), MemoCouleur.end(), 0);
-      GenerationMemo = 1;
-    }
-  };
-
-  // Targets one round more at a time, up to the first that fails.
-  nouvelleGeneration();
+  // Targets one round more at a time, up to the first that fails, in one generation of the
+  // memo: the later ones meet the positions of the earlier ones.
+  const Couleur c{mains, enJeu};
   ResultatCouleur r;
   for (int besoin = 1; besoin <= plafond; ++besoin) {
-    const int v = resoudre(0, besoin);
+    const int v = JouerCouleur(c, joueur, 0, rangEntame, besoin, besoin == 1);
     if ((v & kReussite) == 0) break;
     r.levees = besoin;
     r.fins = v & (kFinJoueur | kFinPartenaire);
@@ -301,17 +355,7 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
   if (r.levees == 0) return {};
 
   // The fewest top cards whose owners alone give the same count and the same endings.
-  const int nbEnJeu = Compte(enJeu);
-  r.rang = PlusBasse[enJeu];
-  for (int m = 1; m < nbEnJeu; ++m) {
-    const int seuil = RangDuKieme[m][enJeu];
-    nouvelleGeneration();
-    const int v = resoudre(seuil, r.levees);
-    if ((v & kReussite) != 0 && (v & (kFinJoueur | kFinPartenaire)) == r.fins) {
-      r.rang = seuil;
-      break;
-    }
-  }
+  r.rang = RangSuffisant(c, joueur, rangEntame, r.levees, r.fins, true);
   return r;
 }
 
@@ -332,6 +376,10 @@ void SolveurDoubleMort::ViderCachesCouleurs() {
   }
   EntreesCaches.clear();
   CachesDebordes = false;
+  if (++GenerationRangsTours == 0) {
+    std::fill(CacheRangsTours.begin(), CacheRangsTours.end(), 0);
+    GenerationRangsTours = 1;
+  }
 }
 
 // A fresh index replaces any left over, so that nothing leaks when a caller asks for a fresh one

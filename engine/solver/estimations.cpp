@@ -24,9 +24,21 @@ struct Encaissement {
   int nbSuites = 0;
   std::array<std::int8_t, 5> clesCouleur{};
   bool courte = false;  // a hand of the side runs out of one of the suits before their end
+  // Per suit: the hand of the side that cashed it (0: the seat counted, 1: its partner), and the
+  // hand the plan needs on lead after it (kFinJoueur or kFinPartenaire of that hand's analysis;
+  // 0 when nothing follows).
+  std::array<std::int8_t, 5> mainCouleur{};
+  std::array<std::int8_t, 5> finRequise{};
+  std::array<std::int8_t, 5> finsCouleur{};  // the endings its analysis offers
+  // Tricks that come whenever the side likes (master trumps), apart from the suits in `ordre`.
+  int horsOrdre = 0;
 
-  // `s` is cashed before the suits already in the plan.
-  void AjouterAvant(Suit s, const TableSuites::Suite& suite) {
+  // `s` is cashed by hand `main` before the suits already in the plan, which need hand `fin`
+  // of its analysis on lead after it.
+  void AjouterAvant(Suit s, const TableSuites::Suite& suite, int main, int fin) {
+    mainCouleur[s] = static_cast<std::int8_t>(main);
+    finRequise[s] = static_cast<std::int8_t>(nbSuites > 0 ? fin : 0);
+    finsCouleur[s] = static_cast<std::int8_t>(suite.fins);
     for (int k = nbSuites; k > 0; --k) ordre[k] = ordre[k - 1];
     ordre[0] = static_cast<std::int8_t>(s);
     ++nbSuites;
@@ -198,14 +210,18 @@ Encaissement EntreesAtout(const TableSuites& table, int main, int encaissees,
     // The rest of the plan after this suit, then the plan with it.
     const int reste = besoin - suite.levees;
     Encaissement plan;
+    int finPlan = 0;
     for (int fin = 0; fin < 2; ++fin) {
       if ((suite.fins & (1 << fin)) == 0) continue;
       const Encaissement e =
           EntreesAtout(suivante, fin == 0 ? main : 1 - main, encaissees | (1 << s),
                        tirage ? nullptr : apres, atout, reste, SansLimite);
-      if (Meilleur(e, plan, reste)) plan = e;
+      if (Meilleur(e, plan, reste)) {
+        plan = e;
+        finPlan = 1 << fin;
+      }
     }
-    plan.AjouterAvant(s, suite);
+    plan.AjouterAvant(s, suite, main, finPlan);
     if (encaissees == 0) limiter(plan);
     if (Meilleur(plan, meilleur, besoin)) meilleur = plan;
   }
@@ -249,7 +265,10 @@ Encaissement Combiner(const TableSuites& table, int departs, int besoin, const L
       for (int choix = (1 << nb) - 1; choix != 0; --choix) {
         Encaissement somme;
         for (int k = 0; k < nb; ++k) {
-          if ((choix & (1 << k)) != 0) somme.AjouterAvant(ordre[k], table.suites[main][ordre[k]]);
+          // Every suit but the last leaves `main` on lead.
+          if ((choix & (1 << k)) != 0) {
+            somme.AjouterAvant(ordre[k], table.suites[main][ordre[k]], main, 1);
+          }
         }
         // The cut only ever takes tricks away: a plan no better uncut is not worth cutting.
         if (!Meilleur(somme, meilleur, besoin)) continue;
@@ -540,8 +559,51 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
     const Encaissement ensemble = PlanPuisAtoutsMaitres(table, atouts, entameur, besoin);
     if (Meilleur(ensemble, plan, besoin)) plan = ensemble;
   }
+  if (besoin != kBesoinMax && besoin > 0 && plan.levees >= besoin) {
+    return RangsPourBesoin(plan, entameur, besoin, 0, rangs);
+  }
   rangs = plan.rangs;
   return plan.levees;
+}
+
+// Whether rank `rang` of `s` keys two cards or more, the card just led of `couleurEntamee`
+// counting: one keyed card is as few as any count relies on.
+bool SolveurDoubleMort::AuMoinsDeuxCles(int s, int rang, int couleurEntamee) const {
+  std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+  if (s == couleurEntamee) enJeu |= static_cast<std::int32_t>(Bit32[RangEntame]);
+  return rang < kRangAucun && NombreDepuis[rang][enJeu & kSuitFull] >= 2;
+}
+
+// A plan that takes more than the node needs relies only on what its first `besoin` tricks do:
+// the suits after them on nothing, the suit they end in on its first rounds whatever hand they
+// leave on lead, each suit before on its rounds with the ending the plan goes on from. The
+// tricks `horsOrdre` come on top whenever the side likes. `couleurEntamee` (0 when none) is the
+// suit of the card just led, whose rounds start with it. The plan's ranks are for all its
+// tricks, so they key at least as much. Returns the need, the tricks those ranks promise.
+int SolveurDoubleMort::RangsPourBesoin(const Encaissement& plan, int joueur, int besoin,
+                                       int couleurEntamee, std::array<std::int8_t, 5>& rangs) {
+  rangs = plan.rangs;
+  const int besoinOrdre = besoin - plan.horsOrdre;
+  int joues = 0;
+  for (int k = 0; k < plan.nbSuites; ++k) {
+    const int s = plan.ordre[k];
+    const int tours = plan.tours[s];
+    if (joues >= besoinOrdre) {
+      rangs[s] = kRangAucun;
+    } else if (const int utiles = std::min(tours, besoinOrdre - joues);
+               // All the rounds and an ending their count offers alone: fewer cards keyed
+               // hardly ever give them too (0.1% of the nodes), not worth the analysis.
+               tours > 0 &&
+               (utiles < tours || plan.finsCouleur[s] == (kFinJoueur | kFinPartenaire)) &&
+               AuMoinsDeuxCles(s, rangs[s], couleurEntamee)) {
+      const Seat p = plan.mainCouleur[s] == 0 ? static_cast<Seat>(joueur) : PartnerSeat[joueur];
+      const int r = RangPourTours(p, s, utiles, s == couleurEntamee ? RangEntame : -1,
+                                  utiles < tours ? 0 : plan.finRequise[s]);
+      rangs[s] = static_cast<std::int8_t>(std::max<int>(rangs[s], r));
+    }
+    joues += tours;
+  }
+  return besoin;
 }
 
 // The plain suits cashed first without any hand of the side having to ruff or give up a card
@@ -560,6 +622,7 @@ Encaissement SolveurDoubleMort::PlanPuisAtoutsMaitres(const TableSuites& table,
   Encaissement plan = Combiner(simples, 1, besoin - atouts.levees, entier);
   if (plan.levees == 0) return plan;
   plan.levees += atouts.levees;
+  plan.horsOrdre = atouts.levees;
   plan.rangs[Atout] = atouts.rangs[Atout];
   plan.cles += atouts.cles;
   return plan;
@@ -909,16 +972,17 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   const int ruptureSeule =
       entameeCourte ? PlisAvantDefausseForcee(joueur, seule, couleur) : kPlisSansDefausseForcee;
   int levees = entame.levees + plan.levees;
-  std::array<std::int8_t, 5> rangsPlan = plan.rangs;
+  // What the tricks counted come from: the rounds of the suit led, then those of the plan, of
+  // the master trumps, or none.
+  enum class Origine { Plan, Seule, Atouts } origine = Origine::Plan;
   if (plan.courte || entameeCourte) {
     levees = std::min(levees, PlisAvantDefausseForcee(joueur, plan, couleur));
     // The suit led alone may be surer: it leaves the side more cards to spare.
     if (const int leveesSeule = std::min(entame.levees, ruptureSeule); leveesSeule >= levees) {
       levees = leveesSeule;
-      rangsPlan = seule.rangs;
+      origine = Origine::Seule;
     }
   }
-  rangsPlan[couleur] = static_cast<std::int8_t>(entame.rang);
   if (atouts.levees > 0) {
     if (atouts.levees >= levees) {
       rangs = atouts.rangs;
@@ -927,12 +991,23 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
     // Rounds of the suit led in which no hand of the side must ruff leave the master trumps
     // whole for later.
     if (ruptureSeule == kPlisSansDefausseForcee && entame.levees + atouts.levees > levees) {
-      rangs = atouts.rangs;
-      rangs[couleur] = static_cast<std::int8_t>(entame.rang);
-      return entame.levees + atouts.levees;
+      levees = entame.levees + atouts.levees;
+      origine = Origine::Atouts;
     }
   }
-  rangs = rangsPlan;
+  Encaissement complet = origine == Origine::Plan ? plan : Encaissement{};
+  if (origine == Origine::Atouts) {
+    complet.rangs = atouts.rangs;
+    complet.horsOrdre = atouts.levees;
+  }
+  // The plan goes on from the hand it starts with.
+  const int fin =
+      origine == Origine::Plan && plan.nbSuites > 0 ? 1 << plan.mainCouleur[plan.ordre[0]] : 0;
+  complet.AjouterAvant(couleur, {entame.levees, entame.rang, entame.fins}, 0, fin);
+  if (besoin != kBesoinMax && besoin > 0 && levees >= besoin) {
+    return RangsPourBesoin(complet, joueur, besoin, couleur, rangs);
+  }
+  rangs = complet.rangs;
   return levees;
 }
 
@@ -1204,6 +1279,9 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     NumeroPli = 0;
     e.levees =
         std::min(EstimerLeveesRapides(EntameurRacine, 0, e.rangsLevees, kBesoinMax), PlisRestants);
+    for (int k = 1; k <= e.levees; ++k) {
+      e.leveesPour[k] = EstimerLeveesRapides(EntameurRacine, 0, e.rangsPour[k], k);
+    }
     e.perte = UnPliDePlus(EntameurRacine, 0, e.rangsPerte);
     e.longueur = PlisParLongueurAtout(EntameurRacine);
     int rang = kRangAucun;
@@ -1226,6 +1304,9 @@ SolveurDoubleMort::Estimations SolveurDoubleMort::EstimerPosition() {
     TablesApresEntame[1].remplies = 0;
     e.levees = std::min(EstimerApresEntame(EntameurRacine, entame, 1, e.rangsLevees, kBesoinMax),
                         PlisRestants);
+    for (int k = 1; k <= e.levees; ++k) {
+      e.leveesPour[k] = EstimerApresEntame(EntameurRacine, entame, 1, e.rangsPour[k], k);
+    }
     if (Atout != kSansAtout && entame != Atout) {
       int rang = kRangAucun;
       e.coupe = CoupeApresEntame(EntameurRacine, entame, rang);

@@ -105,6 +105,10 @@ class SolveurDoubleMort {
     std::array<std::int8_t, 5> rangsMainAtouts{};
     int mainAtoutsAdverse = 0;
     std::array<std::int8_t, 5> rangsMainAtoutsAdverse{};
+    // The quick tricks (`levees`) as the search asks for them, told that `k` tricks settle the
+    // node: [k] for k = 1 up to `levees`, with the ranks relied on for those k alone.
+    std::array<int, 14> leveesPour{};
+    std::array<std::array<std::int8_t, 5>, 14> rangsPour{};
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -292,6 +296,20 @@ class SolveurDoubleMort {
   ResultatCouleur AnalyseCouleur(int joueur, int couleur, int limite);
   ResultatCouleur AnalyseApresEntame(int entameur, int couleur, int limite, int pli);
   ResultatCouleur AnalyserCouleur(int joueur, int couleur, int limite, int rangEntame);
+  // One suit's holdings ([seat]) and its cards in play.
+  struct Couleur {
+    std::array<std::int32_t, 5> mains{};
+    std::int32_t enJeu = 0;
+  };
+  Couleur CouleurEnJeu(int couleur, int rangEntame) const;
+  int JouerCouleur(const Couleur& c, int joueur, int seuil, int rangEntame, int besoin,
+                   bool nouvelle);
+  int RangSuffisant(const Couleur& c, int joueur, int rangEntame, int tours, int fins,
+                    bool exactes);
+  int RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin);
+  bool AuMoinsDeuxCles(int s, int rang, int couleurEntamee) const;
+  int RangsPourBesoin(const Encaissement& plan, int joueur, int besoin, int couleurEntamee,
+                      std::array<std::int8_t, 5>& rangs);
   std::array<int, 5> LimitesContre(int joueur, int toursAtout, int dejaJoue) const;
   void RemplirTable(TableSuites& table, int joueur, const std::array<int, 5>& limites, int exclue);
   void RemplirCouleur(TableSuites& table, int joueur, const std::array<int, 5>& limites, Suit s);
@@ -337,6 +355,10 @@ class SolveurDoubleMort {
   };
   std::array<TableApresEntame, 14> TablesApresEntame{};
   std::uint32_t GenerationMemo = 0;
+  // The relevant ranks of counts used in part (`RangPourTours`), direct-mapped: generation in
+  // the high 32 bits, the 27-bit key, the rank in the low 5 bits. A new generation per deal.
+  std::vector<std::uint64_t> CacheRangsTours;
+  std::uint32_t GenerationRangsTours = 1;
 
   // Per-deal tables, [suit][cards of the suit still in play]: the owner string (two bits per
   // card, seat - 1, the highest card in the lowest bits) and the seat of the highest card. Kept

@@ -10,6 +10,11 @@
 
 namespace karvelto {
 
+// The endings of a single-suit count: its line can end with the seat analysed on lead, or with
+// that seat's partner.
+inline constexpr int kFinJoueur = 1;
+inline constexpr int kFinPartenaire = 2;
+
 // The single-suit results of the two hands of a side ([0] the seat whose side is counted,
 // [1] its partner) for the suits whose top card the side holds.
 struct TableSuites {

@@ -386,6 +386,17 @@ void CheckEstimates(SolveurDoubleMort& solveur, const Tdonne& p, std::mt19937_64
       EXPECT_LE(b.compte, limite(b, Truth(q)));
     }
   }
+
+  // Told how many tricks settle the node, the quick tricks rely only on what takes that many:
+  // they still take them below those ranks.
+  for (int need = 1; need <= e.levees; ++need) {
+    SCOPED_TRACE("quick tricks for a need of " + std::to_string(need));
+    EXPECT_GE(e.leveesPour[need], need);
+    EXPECT_LE(e.leveesPour[need], truth);
+    const Tdonne q = Relaid(p, e.rangsPour[need], rng);
+    SCOPED_TRACE("relaid: " + DescribePosition(q));
+    EXPECT_LE(e.leveesPour[need], Truth(q));
+  }
 }
 
 // Positions where an estimate once credited a side with a trick it cannot take.

@@ -976,7 +976,10 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   // the master trumps, or none.
   enum class Origine { Plan, Seule, Atouts } origine = Origine::Plan;
   if (plan.courte || entameeCourte) {
-    levees = std::min(levees, PlisAvantDefausseForcee(joueur, plan, couleur));
+    // Without a plan after it, the suit led goes alone: its count is already known.
+    levees = std::min(levees, plan.nbSuites == 0 && entameeCourte
+                                  ? ruptureSeule
+                                  : PlisAvantDefausseForcee(joueur, plan, couleur));
     // The suit led alone may be surer: it leaves the side more cards to spare.
     if (const int leveesSeule = std::min(entame.levees, ruptureSeule); leveesSeule >= levees) {
       levees = leveesSeule;

@@ -289,10 +289,14 @@ int SolveurDoubleMort::RangSuffisant(const Couleur& c, int joueur, int rangEntam
 
 // A plan that uses fewer rounds of a suit than its analysis counts, or only one of the hands
 // the rounds may end in (`fin`: kFinJoueur, kFinPartenaire, 0 for either), relies on no more
-// than the owners of the top cards that give it those. Like the suit caches, the answer holds
-// for the deal: the cards in play give the holdings.
-int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin) {
+// than the owners of the top cards that give it those: the relevant rank that replaces `rang`,
+// the one of the whole count, which keys at least as much. Like the suit caches, the answer
+// holds for the deal: the cards in play give the holdings.
+int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin,
+                                     int rang) {
   const Couleur c = CouleurEnJeu(couleur, rangEntame);
+  // One keyed card is as few as any count relies on.
+  if (rang >= kRangAucun || NombreDepuis[rang][c.enJeu] < 2) return rang;
   // One round from the top of a suit the side holds the best card of: that card takes it.
   if (tours == 1 && fin == 0 && rangEntame < 0) return PlusHaute[c.enJeu];
   // 13 bits of cards, 4 of the card led (+1), then suit, seat, rounds and ending: 27 bits.
@@ -303,22 +307,20 @@ int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int ran
       (static_cast<std::uint32_t>(fin) << 25);
   if (CacheRangsTours.empty()) CacheRangsTours.assign(kTailleRangsTours, 0);
   std::uint64_t& entree = CacheRangsTours[(cle * 0x9E3779B1u) >> (32 - kBitsRangsTours)];
-  if ((entree >> 32) == GenerationRangsTours && ((entree >> 5) & 0x7FFFFFF) == cle) {
-    return static_cast<int>(entree & 0x1F);
+  if ((entree >> 32) != GenerationRangsTours || ((entree >> 5) & 0x7FFFFFF) != cle) {
+    entree = (std::uint64_t{GenerationRangsTours} << 32) | (std::uint64_t{cle} << 5) |
+             static_cast<std::uint64_t>(RangSuffisant(c, joueur, rangEntame, tours, fin, false));
   }
-  const int rang = RangSuffisant(c, joueur, rangEntame, tours, fin, false);
-  entree = (std::uint64_t{GenerationRangsTours} << 32) | (std::uint64_t{cle} << 5) |
-           static_cast<std::uint64_t>(rang);
-  return rang;
+  return std::max(rang, static_cast<int>(entree & 0x1F));
 }
 
 // With a card led (`rangEntame` ≥ 0, led by the seat before `joueur`), the rounds counted start
 // with that trick.
 SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur, int couleur,
                                                                       int limite, int rangEntame) {
-  const Couleur couleurEnJeu = CouleurEnJeu(couleur, -1);
-  const std::array<std::int32_t, 5>& mains = couleurEnJeu.mains;
-  std::int32_t enJeu = couleurEnJeu.enJeu;
+  Couleur c = CouleurEnJeu(couleur, -1);
+  const std::array<std::int32_t, 5>& mains = c.mains;
+  const std::int32_t enJeu = c.enJeu;
   const Seat partenaire = PartnerSeat[joueur];
   const Seat entameur = PreviousSeat[joueur];
   const int longue = std::max(Compte(mains[joueur]), Compte(mains[partenaire]));
@@ -333,7 +335,7 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
     const bool auCamp =
         ((mains[joueur] | mains[partenaire]) & static_cast<std::int32_t>(Bit32[haute])) != 0;
     if (haute == rangEntame || !auCamp) return {};
-    enJeu |= static_cast<std::int32_t>(Bit32[rangEntame]);
+    c.enJeu |= static_cast<std::int32_t>(Bit32[rangEntame]);
   } else {
     const int haute = PlusHaute[enJeu];
     if (mains[joueur] == 0 ||
@@ -344,7 +346,6 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
 
   // Targets one round more at a time, up to the first that fails, in one generation of the
   // memo: the later ones meet the positions of the earlier ones.
-  const Couleur c{mains, enJeu};
   ResultatCouleur r;
   for (int besoin = 1; besoin <= plafond; ++besoin) {
     const int v = JouerCouleur(c, joueur, 0, rangEntame, besoin, besoin == 1);

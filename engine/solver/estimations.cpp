@@ -566,14 +566,6 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
   return plan.levees;
 }
 
-// Whether rank `rang` of `s` keys two cards or more, the card just led of `couleurEntamee`
-// counting: one keyed card is as few as any count relies on.
-bool SolveurDoubleMort::AuMoinsDeuxCles(int s, int rang, int couleurEntamee) const {
-  std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-  if (s == couleurEntamee) enJeu |= static_cast<std::int32_t>(Bit32[RangEntame]);
-  return rang < kRangAucun && NombreDepuis[rang][enJeu & kSuitFull] >= 2;
-}
-
 // A plan that takes more than the node needs relies only on what its first `besoin` tricks do:
 // the suits after them on nothing, the suit they end in on its first rounds whatever hand they
 // leave on lead, each suit before on its rounds with the ending the plan goes on from. The
@@ -594,12 +586,11 @@ int SolveurDoubleMort::RangsPourBesoin(const Encaissement& plan, int joueur, int
                // All the rounds and an ending their count offers alone: fewer cards keyed
                // hardly ever give them too (0.1% of the nodes), not worth the analysis.
                tours > 0 &&
-               (utiles < tours || plan.finsCouleur[s] == (kFinJoueur | kFinPartenaire)) &&
-               AuMoinsDeuxCles(s, rangs[s], couleurEntamee)) {
+               (utiles < tours || plan.finsCouleur[s] == (kFinJoueur | kFinPartenaire))) {
       const Seat p = plan.mainCouleur[s] == 0 ? static_cast<Seat>(joueur) : PartnerSeat[joueur];
-      const int r = RangPourTours(p, s, utiles, s == couleurEntamee ? RangEntame : -1,
-                                  utiles < tours ? 0 : plan.finRequise[s]);
-      rangs[s] = static_cast<std::int8_t>(std::max<int>(rangs[s], r));
+      rangs[s] = static_cast<std::int8_t>(
+          RangPourTours(p, s, utiles, s == couleurEntamee ? RangEntame : -1,
+                        utiles < tours ? 0 : plan.finRequise[s], rangs[s]));
     }
     joues += tours;
   }

@@ -306,8 +306,7 @@ class SolveurDoubleMort {
                    bool nouvelle);
   int RangSuffisant(const Couleur& c, int joueur, int rangEntame, int tours, int fins,
                     bool exactes);
-  int RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin);
-  bool AuMoinsDeuxCles(int s, int rang, int couleurEntamee) const;
+  int RangPourTours(int joueur, int couleur, int tours, int rangEntame, int fin, int rang);
   int RangsPourBesoin(const Encaissement& plan, int joueur, int besoin, int couleurEntamee,
                       std::array<std::int8_t, 5>& rangs);
   std::array<int, 5> LimitesContre(int joueur, int toursAtout, int dejaJoue) const;

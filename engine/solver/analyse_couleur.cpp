@@ -1,6 +1,6 @@
 // Single-suit analysis behind the quick-trick estimates: how many rounds of one suit a side is
 // sure to win in a row from the top, played out over the cards of that suit alone, with the
-// three per-deal caches and the index that keep each answer for the rest of the deal.
+// per-deal cache and the index that keep each answer for the rest of the deal.
 #include <algorithm>
 
 #include "solver/solveur.h"
@@ -180,22 +180,22 @@ class JeuCouleur {
 SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyseCouleur(int joueur, int couleur,
                                                                      int limite) {
   if (limite <= 0) return {};
-  if (CacheB.empty()) ViderCachesCouleurs();
+  if (CacheAnalyses.empty()) ViderCachesCouleurs();
   const std::int32_t enJeu =
       Mains[1][couleur] | Mains[2][couleur] | Mains[3][couleur] | Mains[4][couleur];
   const std::size_t i = IndiceCache(joueur, couleur, limite, enJeu);
-  if (CacheB[i] == kNonCalcule) {
+  AnalyseRangee& a = CacheAnalyses[i];
+  if (a.rang == kNonCalcule) {
     const ResultatCouleur r = AnalyserCouleur(joueur, couleur, limite, -1);
-    CacheA[i] = static_cast<std::uint8_t>(r.levees);
-    CacheB[i] = static_cast<std::uint8_t>(r.rang);
-    CacheC[i] = static_cast<std::uint8_t>(r.fins);
+    a = {static_cast<std::uint8_t>(r.levees), static_cast<std::uint8_t>(r.rang),
+         static_cast<std::uint8_t>(r.fins)};
     if (EntreesCaches.size() < kEntreesSuivies) {
       EntreesCaches.push_back(static_cast<std::uint32_t>(i));
     } else {
       CachesDebordes = true;
     }
   }
-  return {CacheA[i], CacheB[i], CacheC[i]};
+  return {a.levees, a.rang, a.fins};
 }
 
 // `entameur` has just led rank `RangEntame` of `couleur` in trick `pli`: the analysis for the
@@ -364,16 +364,11 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
 // when they are few, which spares small end positions the cost of the whole 3 MB.
 void SolveurDoubleMort::ViderCachesCouleurs() {
   constexpr std::size_t taille = std::size_t{4} * 4 * 8 * kMasquesRangs;
-  if (CacheB.empty() || CachesDebordes) {
-    CacheA.assign(taille, 0);
-    CacheB.assign(taille, kNonCalcule);
-    CacheC.assign(taille, 0);
+  constexpr AnalyseRangee vide{0, kNonCalcule, 0};
+  if (CacheAnalyses.empty() || CachesDebordes) {
+    CacheAnalyses.assign(taille, vide);
   } else {
-    for (const std::uint32_t i : EntreesCaches) {
-      CacheA[i] = 0;
-      CacheB[i] = kNonCalcule;
-      CacheC[i] = 0;
-    }
+    for (const std::uint32_t i : EntreesCaches) CacheAnalyses[i] = vide;
   }
   EntreesCaches.clear();
   CachesDebordes = false;

@@ -337,11 +337,14 @@ class SolveurDoubleMort {
   void LimiterAuxDefaussesForcees(int joueur, Encaissement& plan, int couleurEntamee,
                                   int toursEntamee, bool entameeCourte) const;
   bool CampCourt(int joueur, int couleur, int tours) const;
-  // Per-deal suit caches, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
-  // relevant rank (14 = not computed yet) and the endings of each analysis.
-  std::vector<std::uint8_t> CacheA;
-  std::vector<std::uint8_t> CacheB;
-  std::vector<std::uint8_t> CacheC;
+  // Per-deal suit cache, [seat][suit][ruff limit][cards of the suit in play]: the rounds, the
+  // relevant rank (14 = not computed yet) and the endings of each analysis. The three sit in
+  // one record, so that an answer costs one cache line rather than three.
+  struct AnalyseRangee {
+    std::uint8_t levees, rang, fins;
+  };
+  static_assert(sizeof(AnalyseRangee) == 3);
+  std::vector<AnalyseRangee> CacheAnalyses;
   std::vector<std::uint32_t> EntreesCaches;  // written since the last clear
   bool CachesDebordes = false;               // too many to list: clear them all
   std::vector<std::uint64_t> MemoCouleur;    // positions of the suit analysis being run

@@ -341,11 +341,9 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
     Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsAtouts);
     return;
   }
-  if (std::array<std::int8_t, 5> rangsMain = kAucunRang;
-      AtoutsEtMaitresDUneMain(entameur, besoin, rangsMain) >= besoin) {
-    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsMain);
-    return;
-  }
+  // A hand of the side on lead holding every trump is left to the cashing plans below, which
+  // count its trumps and masters too: trying it here first took the bench 0.4% more nodes, its
+  // ranks serving fewer positions, and cost time besides.
   // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
   // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
   if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
@@ -494,7 +492,10 @@ bool SolveurDoubleMort::CampCourt(int joueur, int couleur, int tours) const {
 // With trumps the side may draw the opponents' trumps before cashing the suits they would ruff:
 // the best plan from the hands allowed to start (bit 0: hand 0, bit 1: hand 1) that cashes the
 // trumps at some point, or nothing when drawing trumps frees no suit. Suit `exclue`, led, is not
-// the plan's to cash: its `toursExclue` rounds come first.
+// the plan's to cash: its `toursExclue` rounds come first. The estimates ask for it only when
+// cashing at once falls short of the need: where both reach it, the plan after drawing hardly
+// ever keys fewer cards (the bench's nodes stayed the same to 0.002%), and it costs analyses of
+// every suit again.
 Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int joueur,
                                                 const std::array<int, 5>& limites, int departs,
                                                 int exclue, int toursExclue, int besoin) {
@@ -552,8 +553,10 @@ int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
     LimiterAuxDefaussesForcees(entameur, e, 0, 0, false);
   };
   Encaissement plan = Combiner(table, 1, besoin, limiter);
-  const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
-  if (Meilleur(tirage, plan, besoin)) plan = tirage;
+  if (plan.levees < besoin) {
+    const Encaissement tirage = PlanApresTirage(table, entameur, limites, 1, 0, 0, besoin);
+    if (Meilleur(tirage, plan, besoin)) plan = tirage;
+  }
   if (Meilleur(atouts, plan, besoin)) plan = atouts;
   if (atouts.levees > 0) {
     const Encaissement ensemble = PlanPuisAtoutsMaitres(table, atouts, entameur, besoin);
@@ -952,9 +955,11 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
         LimiterAuxDefaussesForcees(joueur, e, couleur, entame.levees, entameeCourte);
       };
       plan = Combiner(table, entame.fins, reste, limiter);
-      const Encaissement tirage =
-          PlanApresTirage(table, joueur, limites, entame.fins, couleur, entame.levees, reste);
-      if (Meilleur(tirage, plan, reste)) plan = tirage;
+      if (plan.levees < reste) {
+        const Encaissement tirage =
+            PlanApresTirage(table, joueur, limites, entame.fins, couleur, entame.levees, reste);
+        if (Meilleur(tirage, plan, reste)) plan = tirage;
+      }
     }
   }
   plan.tours[couleur] = static_cast<std::int8_t>(entame.levees);

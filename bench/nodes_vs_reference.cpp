@@ -5,10 +5,10 @@
 //   nodes-vs-reference [FILE]     DEAL STRAIN LEADER lines, as `random-deals --lead` writes
 //
 // Times say how fast a node is; nodes say how much a search prunes, whatever the machine. The
-// two programs count in their own ways (karvelto a card played in the search, the reference
-// about the same, with a few more at the last tricks), so a ratio near 1 means trees of about
-// the same size; far from 1 it tells which side of the work to look at. The tricks of trick mode
-// are compared too.
+// reference counts only the cards that complete a trick, so the ratio printed sets karvelto's
+// cards of that kind against them: near 1, trees of about the same size. Karvelto's count of
+// every card it played is printed beside it; between two of its own builds, that one shows all
+// the work. The tricks of trick mode are compared too.
 #include <dds/dll.h>
 
 #include <cstdio>
@@ -34,6 +34,7 @@ struct Position {
 
 struct Counts {
   unsigned long long nodes = 0;
+  unsigned long long trickNodes = 0;  // karvelto's only: the cards that complete a trick
   std::vector<int> tricks;
 };
 
@@ -49,8 +50,10 @@ Counts Ours(const std::vector<Position>& positions, std::int32_t mode) {
     solveur->Requete.MainsSolveur = p.mains;
     solveur->ResultatSolveur = &resultat;
     const std::uint64_t before = solveur->NoeudsCherches();
+    const std::uint64_t tricksBefore = solveur->NoeudsFinDePli();
     solveur->ResoudrePosition();
     counts.nodes += solveur->NoeudsCherches() - before;
+    counts.trickNodes += solveur->NoeudsFinDePli() - tricksBefore;
     counts.tricks.push_back(resultat.plis[1]);
   }
   return counts;
@@ -110,9 +113,9 @@ int main(int argc, char** argv) {
   }
   std::printf("%zu positions\n", positions.size());
   const auto print = [](const char* title, const Counts& ours, const Counts& theirs) {
-    std::printf("  %-11s karvelto %12llu nodes, reference %12llu: %.2f\n", title, ours.nodes,
-                theirs.nodes,
-                theirs.nodes > 0 ? static_cast<double>(ours.nodes) / theirs.nodes : 0.0);
+    std::printf("  %-11s karvelto %12llu trick nodes (%llu cards), reference %12llu: %.2f\n", title,
+                ours.trickNodes, ours.nodes, theirs.nodes,
+                theirs.nodes > 0 ? static_cast<double>(ours.trickNodes) / theirs.nodes : 0.0);
   };
   print("trick mode", oursTricks, theirsTricks);
   print("card mode", oursCards, theirsCards);

@@ -79,6 +79,9 @@ class SolveurDoubleMort {
   void LibereArbres();
   // Search nodes created since construction, roots included.
   std::uint64_t NoeudsCherches() const { return noeudsCrees_; }
+  // Of those, the cards that complete a trick: what other solvers commonly count as their
+  // nodes, one a trick reached rather than one a card.
+  std::uint64_t NoeudsFinDePli() const { return noeudsFinDePli_; }
   // The targets searched by the last call, in order (diagnostics).
   std::span<const std::int8_t> CiblesDerniereResolution() const {
     return {cibles_.data(), static_cast<std::size_t>(nbCibles_)};
@@ -387,6 +390,7 @@ class SolveurDoubleMort {
   TableReponses<kTailleReponsesTroisieme, 0> ReponsesTroisieme;
 
   std::uint64_t noeudsCrees_ = 0;
+  std::uint64_t noeudsFinDePli_ = 0;
   std::array<std::int8_t, 32> cibles_{};
   int nbCibles_ = 0;
 };

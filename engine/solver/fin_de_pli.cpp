@@ -29,6 +29,7 @@ SolveurDoubleMort::PliJoue SolveurDoubleMort::AjouterAuPli(int code, int couleur
 }
 
 void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
+  ++noeudsFinDePli_;
   const int t = NumeroPli;
   int gagnant = 0;
   int decisive = 0;

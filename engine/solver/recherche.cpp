@@ -115,7 +115,6 @@ TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
   Restantes[CouleurCourante][NumeroPli] &= ~static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
   n.enfant = &c;
   ++noeudsCrees_;
-  noeudsFinDePli_ += PlaceDansPli == 0 ? 1 : 0;
   // The next trick starts without a killer lead: one that cut off after another lead of this
   // trick guesses worse than the heuristics (keeping it cost the bench 9% more nodes). The
   // killers of this trick's later places go too, though only leads read killers now.

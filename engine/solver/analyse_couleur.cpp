@@ -24,6 +24,14 @@ constexpr int kSondesMemo = 8;
 // The cache of `RangPourTours`: 2^15 slots.
 constexpr int kBitsRangsTours = 15;
 constexpr std::size_t kTailleRangsTours = std::size_t{1} << kBitsRangsTours;
+// The memo of rounds by the order of the owners (`CleRonde`): 2^17 slots, the key in the low 40
+// bits and the answer above it.
+constexpr int kBitsMemoRondes = 17;
+constexpr int kBitsCleRonde = 40;
+constexpr std::uint64_t kMasqueCleRonde = (std::uint64_t{1} << kBitsCleRonde) - 1;
+// The memo of answers by the order of the owners: 2^17 slots, the key in the low 37 bits.
+constexpr int kBitsMemoOrdres = 17;
+constexpr std::uint64_t kMasqueCleOrdre = (std::uint64_t{1} << 37) - 1;
 // Beyond this many entries written since the last clear, clearing the whole caches is cheaper.
 constexpr std::size_t kEntreesSuivies = std::size_t{1} << 16;
 
@@ -34,6 +42,24 @@ int Compte(std::int32_t masque) {
 std::size_t IndiceCache(int joueur, int couleur, int limite, std::int32_t enJeu) {
   return ((static_cast<std::size_t>(((joueur - 1) * 4 + (couleur - 1)) * 8 + limite)) << 13) |
          static_cast<std::size_t>(enJeu & kSuitFull);
+}
+
+// The owners of the cards of `enJeu` in rank order, two bits each from the highest, as seats
+// after `origine` (0 for `origine` itself), with the number of cards at bit 26: all that an
+// analysis needs of the layout, since it compares ranks only with one another and tells seats
+// only by where they sit.
+std::uint64_t OrdreProprietaires(const std::array<std::int32_t, 5>& mains, std::int32_t enJeu,
+                                 Seat origine) {
+  std::uint64_t chaine = 0;
+  int n = 0;
+  for (std::int32_t reste = enJeu; reste != 0; ++n) {
+    const int r = PlusHaute[reste];
+    reste ^= static_cast<std::int32_t>(Bit32[r]);
+    const int siege =
+        ((mains[2] >> r) & 1) | (((mains[3] >> r) & 1) * 2) | (((mains[4] >> r) & 1) * 3);
+    chaine |= static_cast<std::uint64_t>((siege + 1 - origine) & 3) << (2 * n);
+  }
+  return chaine | static_cast<std::uint64_t>(n) << 26;
 }
 
 // The rounds of one suit played alone, four cards a round; a seat without a card of the suit
@@ -48,8 +74,14 @@ std::size_t IndiceCache(int joueur, int couleur, int limite, std::int32_t enJeu)
 class JeuCouleur {
  public:
   JeuCouleur(const std::array<std::int32_t, 5>& mains, Seat joueur, int seuil,
-             std::vector<std::uint64_t>& memo, std::uint64_t generation)
-      : mains_(mains), joueur_(joueur), seuil_(seuil), memo_(memo), generation_(generation) {}
+             std::vector<std::uint64_t>& memo, std::uint64_t generation,
+             std::vector<std::uint64_t>& ordres)
+      : mains_(mains),
+        joueur_(joueur),
+        seuil_(seuil),
+        memo_(memo),
+        generation_(generation),
+        ordres_(ordres) {}
 
   // The side leads a new round with `meneur` and wants `besoin` more rounds.
   int Ronde(Seat meneur, int besoin) {
@@ -76,7 +108,17 @@ class JeuCouleur {
     if (case_ != nullptr && (*case_ >> 32) == generation_ && ((*case_ >> 3) & 0x7FFFF) == cle) {
       return static_cast<int>(*case_ & 7);
     }
-    const int v = Jouer(meneur, 0, enJeu, -1, meneur, besoin, false, 0);
+    // A position met by no earlier analysis of this threshold may still have been met by
+    // another analysis, of this deal or of another, in the same order of owners.
+    const std::uint64_t cleOrdre = CleRonde(enJeu, meneur, besoin);
+    std::uint64_t& connue = ordres_[(cleOrdre * 0x9E3779B97F4A7C15ull) >> (64 - kBitsMemoRondes)];
+    int v = 0;
+    if ((connue & kMasqueCleRonde) == cleOrdre) {
+      v = static_cast<int>(connue >> kBitsCleRonde);
+    } else {
+      v = Jouer(meneur, 0, enJeu, -1, meneur, besoin, false, 0);
+      connue = cleOrdre | static_cast<std::uint64_t>(v) << kBitsCleRonde;
+    }
     if (case_ != nullptr) {
       *case_ = (generation_ << 32) | (static_cast<std::uint64_t>(cle) << 3) |
                static_cast<std::uint64_t>(v);
@@ -98,6 +140,17 @@ class JeuCouleur {
       if ((mains_[p] & static_cast<std::int32_t>(Bit32[rang])) != 0) return p;
     }
     return 0;
+  }
+
+  // What fixes the answer of `Ronde` whatever the ranks and wherever the side sits: the order of
+  // the owners seen from `joueur_`, how many of the cards are not small, where the seat on lead
+  // sits from `joueur_` and the rounds wanted.
+  std::uint64_t CleRonde(std::int32_t enJeu, Seat meneur, int besoin) const {
+    const std::uint64_t ordre = OrdreProprietaires(mains_, enJeu, joueur_);
+    const int grandes = Compte(enJeu & static_cast<std::int32_t>(MasqueDepuis[seuil_]));
+    return ordre | static_cast<std::uint64_t>(grandes) << 30 |
+           static_cast<std::uint64_t>((meneur - joueur_) & 3) << 34 |
+           static_cast<std::uint64_t>(besoin) << 36;
   }
 
   // A free slot or the slot of `cle`, or none when the neighbourhood is full.
@@ -152,16 +205,32 @@ class JeuCouleur {
       return camp ? resultat == kTout : resultat == 0;
     };
 
-    // Cards that no other card in play separates are one choice.
-    int precedente = -1;
-    for (int r = 12; r >= seuil_; --r) {
-      if ((main & static_cast<std::int32_t>(Bit32[r])) == 0) continue;
-      const bool suite = precedente >= 0 && (enJeuRonde & Entre[r][precedente]) == 0;
-      precedente = r;
-      if (suite) continue;
-      if (essayer(r, false)) return resultat;
-    }
+    // The cards from rank `plancher` up, highest first; cards that no other card in play
+    // separates are one choice.
+    auto essayerDepuis = [&](int plancher) {
+      int precedente = -1;
+      for (std::int32_t reste = main & static_cast<std::int32_t>(MasqueDepuis[plancher]);
+           reste != 0;) {
+        const int r = PlusHaute[reste];
+        reste ^= static_cast<std::int32_t>(Bit32[r]);
+        const bool suite = precedente >= 0 && (enJeuRonde & Entre[r][precedente]) == 0;
+        precedente = r;
+        if (!suite && essayer(r, false)) return true;
+      }
+      return false;
+    };
+
     const std::int32_t petites = main & ~static_cast<std::int32_t>(MasqueDepuis[seuil_]);
+    if (!camp) {
+      // A card of the other side that does not beat the best so far leaves the round as it is,
+      // so its lowest such card does as well as any: keeping a higher card never helps the side.
+      const int plancher = std::max(meilleure + 1, seuil_);
+      if (plancher <= 12 && essayerDepuis(plancher)) return resultat;
+      const int basse = PlusBasse[main];
+      if (basse < plancher) essayer(basse, basse < seuil_);
+      return resultat;
+    }
+    if (essayerDepuis(seuil_)) return resultat;
     if (petites != 0) essayer(PlusBasse[petites], true);
     return resultat;
   }
@@ -171,6 +240,7 @@ class JeuCouleur {
   int seuil_;
   std::vector<std::uint64_t>& memo_;
   std::uint64_t generation_;
+  std::vector<std::uint64_t>& ordres_;
 };
 
 }  // namespace
@@ -266,7 +336,8 @@ int SolveurDoubleMort::JouerCouleur(const Couleur& c, int joueur, int seuil, int
     std::fill(MemoCouleur.begin(), MemoCouleur.end(), 0);
     GenerationMemo = 1;
   }
-  JeuCouleur jeu(c.mains, joueur, seuil, MemoCouleur, GenerationMemo);
+  if (MemoRondes.empty()) MemoRondes.assign(std::size_t{1} << kBitsMemoRondes, 0);
+  JeuCouleur jeu(c.mains, joueur, seuil, MemoCouleur, GenerationMemo, MemoRondes);
   return rangEntame >= 0 ? jeu.ApresEntame(PreviousSeat[joueur], rangEntame, besoin)
                          : jeu.Ronde(joueur, besoin);
 }
@@ -314,6 +385,23 @@ int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int ran
   return std::max(rang, static_cast<int>(entree & 0x1F));
 }
 
+// Answers are kept under the order of the owners (`OrdreProprietaires`) seen from `joueur`, with
+// the place of the card led: many sets of cards in play, of one deal or of the next, share it
+// once a few rounds are gone. The memo holds nothing of any deal, so no deal clears it. The key:
+// the order in bits 0-29, the ruff limit at bit 30 and the place of the card led from the top
+// (0 = none) at bit 33; the answer sits above.
+std::uint64_t SolveurDoubleMort::CleOrdre(const Couleur& c, int joueur, int limite,
+                                          int rangEntame) {
+  std::array<std::int32_t, 5> mains = c.mains;
+  int placeEntame = 0;
+  if (rangEntame >= 0) {
+    mains[PreviousSeat[joueur]] |= static_cast<std::int32_t>(Bit32[rangEntame]);
+    placeEntame = NombreDepuis[rangEntame][c.enJeu];
+  }
+  return OrdreProprietaires(mains, c.enJeu, joueur) | static_cast<std::uint64_t>(limite) << 30 |
+         static_cast<std::uint64_t>(placeEntame) << 33;
+}
+
 // With a card led (`rangEntame` ≥ 0, led by the seat before `joueur`), the rounds counted start
 // with that trick.
 SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur, int couleur,
@@ -344,6 +432,15 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
     }
   }
 
+  if (MemoOrdres.empty()) MemoOrdres.assign(std::size_t{1} << kBitsMemoOrdres, 0);
+  const std::uint64_t cle = CleOrdre(c, joueur, std::min(limite, kLimiteSansCoupe), rangEntame);
+  std::uint64_t& connue = MemoOrdres[(cle * 0x9E3779B97F4A7C15ull) >> (64 - kBitsMemoOrdres)];
+  if ((connue & kMasqueCleOrdre) == cle) {
+    const int k = static_cast<int>((connue >> 44) & 0xF);
+    return {static_cast<int>((connue >> 40) & 0xF), k == 0 ? kRangAucun : RangDuKieme[k][c.enJeu],
+            static_cast<int>((connue >> 48) & 0x3)};
+  }
+
   // Targets one round more at a time, up to the first that fails, in one generation of the
   // memo: the later ones meet the positions of the earlier ones.
   ResultatCouleur r;
@@ -353,10 +450,13 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
     r.levees = besoin;
     r.fins = v & (kFinJoueur | kFinPartenaire);
   }
-  if (r.levees == 0) return {};
-
-  // The fewest top cards whose owners alone give the same count and the same endings.
-  r.rang = RangSuffisant(c, joueur, rangEntame, r.levees, r.fins, true);
+  if (r.levees != 0) {
+    // The fewest top cards whose owners alone give the same count and the same endings.
+    r.rang = RangSuffisant(c, joueur, rangEntame, r.levees, r.fins, true);
+  }
+  connue = cle | static_cast<std::uint64_t>(r.levees) << 40 |
+           static_cast<std::uint64_t>(NombreDepuis[r.rang][c.enJeu]) << 44 |
+           static_cast<std::uint64_t>(r.fins) << 48;
   return r;
 }
 

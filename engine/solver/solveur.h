@@ -112,6 +112,7 @@ class SolveurDoubleMort {
     // node: [k] for k = 1 up to `levees`, with the ranks relied on for those k alone.
     std::array<int, 14> leveesPour{};
     std::array<std::array<std::int8_t, 5>, 14> rangsPour{};
+    bool operator==(const Estimations&) const = default;
   };
   Estimations EstimerPosition();
   // Leaves of the position trees now held (diagnostics).
@@ -305,6 +306,7 @@ class SolveurDoubleMort {
     std::int32_t enJeu = 0;
   };
   Couleur CouleurEnJeu(int couleur, int rangEntame) const;
+  static std::uint64_t CleOrdre(const Couleur& c, int joueur, int limite, int rangEntame);
   int JouerCouleur(const Couleur& c, int joueur, int seuil, int rangEntame, int besoin,
                    bool nouvelle);
   int RangSuffisant(const Couleur& c, int joueur, int rangEntame, int tours, int fins,
@@ -351,6 +353,8 @@ class SolveurDoubleMort {
   std::vector<std::uint32_t> EntreesCaches;  // written since the last clear
   bool CachesDebordes = false;               // too many to list: clear them all
   std::vector<std::uint64_t> MemoCouleur;    // positions of the suit analysis being run
+  std::vector<std::uint64_t> MemoOrdres;     // answers by the order of the owners (`CleOrdre`)
+  std::vector<std::uint64_t> MemoRondes;     // rounds by the order of the owners, never cleared
   // [trick]: the suits of the seat after the leader analysed so far (bit per suit) for the leads
   // of that trick. A lead leaves the other suits as they were, so every lead of the trick finds
   // them here; generating the leads of a trick empties its table.

@@ -452,6 +452,22 @@ TEST(QuickTricksSoundness, PositionsFromFullDeals) {
   }
 }
 
+// The suit analyses keep what they learn from one position to the next, deal after deal, under
+// the order of the owners of each suit: what a solver has seen before must never change what it
+// estimates.
+TEST(QuickTricks, EstimatesDoNotDependOnEarlierPositions) {
+  std::mt19937_64 rng(11);
+  auto seasoned = std::make_unique<SolveurDoubleMort>();
+  for (int i = 0; i < 4000; ++i) {
+    const int trick = 1 + static_cast<int>(rng() % 12);
+    const Tdonne p = RandomPlayedPosition(rng, (trick - 1) * 4 + static_cast<int>(rng() % 2));
+    SCOPED_TRACE(DescribePosition(p));
+    auto fresh = std::make_unique<SolveurDoubleMort>();
+    EXPECT_TRUE(Estimate(*seasoned, p) == Estimate(*fresh, p));
+    if (HasFailure()) return;
+  }
+}
+
 // Cards from two or three suits only: voids everywhere, hands of nothing but trumps, the layouts
 // in which a hand that cannot follow has nothing to throw but a trump.
 Tdonne RandomFewSuitsPosition(std::mt19937_64& rng) {

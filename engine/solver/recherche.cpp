@@ -61,7 +61,10 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
         if (c->resolu == 0 && EstimationsPermisesAuPli(Profondeur)) LeveesRapides(*c);
       }
     }
-    if (PlaceDansPli == 1 && Profondeur < ProfondeurMax && (!modeCartes_ || Profondeur != 1) &&
+    // Not after a lead to the last trick but one: the three cards and the last trick left cost
+    // less to play out than the estimate, and its ranks key more than the search's would (the
+    // bench took 0.9% more nodes with it).
+    if (PlaceDansPli == 1 && Profondeur < ProfondeurMax - 3 && (!modeCartes_ || Profondeur != 1) &&
         EstimationPermiseApresEntame(Profondeur)) {
       LeveesApresEntame(*c);
     }

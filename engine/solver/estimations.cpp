@@ -936,6 +936,13 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   }
   const bool entameeCourte = CampCourt(joueur, couleur, entame.levees);
 
+  // Every plan cashes suits whose best card the side holds, each for at most its longer holding:
+  // when even that falls short, neither the plans nor the master trumps can settle the node.
+  if (besoin != kBesoinMax) {
+    const int autres = RondesEnTete(joueur, couleur);
+    if (entame.levees + std::max(autres, atouts.levees) < besoin) return 0;
+  }
+
   Encaissement plan;
   if (entame.fins != 0) {
     // Rounds of trumps won from this trick on have drawn the trumps of the opponents who had
@@ -1094,10 +1101,16 @@ int SolveurDoubleMort::RondesEnTete(int joueur, std::array<int, 5>& rondes,
   return compte;
 }
 
-int SolveurDoubleMort::RondesEnTete(int joueur) const {
-  std::array<int, 5> rondes;
-  std::array<Seat, 5> tete;
-  return RondesEnTete(joueur, rondes, tete);
+// The same count without the suit `exclue`, when only the count is wanted.
+int SolveurDoubleMort::RondesEnTete(int joueur, Suit exclue) const {
+  const Seat partenaire = PartnerSeat[joueur];
+  int compte = 0;
+  for (Suit s = 1; s <= 4; ++s) {
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (s == exclue || enJeu == 0 || !SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
+    compte += std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
+  }
+  return compte;
 }
 
 // A guard: the best card of `gardien` in suit `s`, when all of his opponents' cards above it

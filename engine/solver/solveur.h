@@ -333,7 +333,7 @@ class SolveurDoubleMort {
   int CoupesCroisees(int entameur, int& rang) const;
   int CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
-  int RondesEnTete(int joueur) const;
+  int RondesEnTete(int joueur, Suit exclue = 0) const;
   int RondesEnTete(int joueur, std::array<int, 5>& rondes, std::array<Seat, 5>& tete) const;
   int CartesAuDessusDeLaGarde(Seat gardien, Suit s) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,

@@ -24,13 +24,12 @@ constexpr int kSondesMemo = 8;
 // The cache of `RangPourTours`: 2^15 slots.
 constexpr int kBitsRangsTours = 15;
 constexpr std::size_t kTailleRangsTours = std::size_t{1} << kBitsRangsTours;
-// The memo of rounds by the order of the owners (`CleRonde`): 2^17 slots, the key in the low 40
-// bits and the answer above it.
-constexpr int kBitsMemoRondes = 17;
+// The two memos keyed by the order of the owners, of rounds (`CleRonde`) and of whole analyses
+// (`CleOrdre`): 2^17 direct-mapped slots each, the key in the low bits and the answer above it.
+constexpr int kBitsMemosOrdres = 17;
+constexpr std::size_t kTailleMemosOrdres = std::size_t{1} << kBitsMemosOrdres;
 constexpr int kBitsCleRonde = 40;
 constexpr std::uint64_t kMasqueCleRonde = (std::uint64_t{1} << kBitsCleRonde) - 1;
-// The memo of answers by the order of the owners: 2^17 slots, the key in the low 37 bits.
-constexpr int kBitsMemoOrdres = 17;
 constexpr std::uint64_t kMasqueCleOrdre = (std::uint64_t{1} << 37) - 1;
 // Beyond this many entries written since the last clear, clearing the whole caches is cheaper.
 constexpr std::size_t kEntreesSuivies = std::size_t{1} << 16;
@@ -60,6 +59,10 @@ std::uint64_t OrdreProprietaires(const std::array<std::int32_t, 5>& mains, std::
     chaine |= static_cast<std::uint64_t>((siege + 1 - origine) & 3) << (2 * n);
   }
   return chaine | static_cast<std::uint64_t>(n) << 26;
+}
+
+std::uint64_t& CaseParOrdre(std::vector<std::uint64_t>& memo, std::uint64_t cle) {
+  return memo[(cle * 0x9E3779B97F4A7C15ull) >> (64 - kBitsMemosOrdres)];
 }
 
 // The rounds of one suit played alone, four cards a round; a seat without a card of the suit
@@ -111,7 +114,7 @@ class JeuCouleur {
     // A position met by no earlier analysis of this threshold may still have been met by
     // another analysis, of this deal or of another, in the same order of owners.
     const std::uint64_t cleOrdre = CleRonde(enJeu, meneur, besoin);
-    std::uint64_t& connue = ordres_[(cleOrdre * 0x9E3779B97F4A7C15ull) >> (64 - kBitsMemoRondes)];
+    std::uint64_t& connue = CaseParOrdre(ordres_, cleOrdre);
     int v = 0;
     if ((connue & kMasqueCleRonde) == cleOrdre) {
       v = static_cast<int>(connue >> kBitsCleRonde);
@@ -336,7 +339,7 @@ int SolveurDoubleMort::JouerCouleur(const Couleur& c, int joueur, int seuil, int
     std::fill(MemoCouleur.begin(), MemoCouleur.end(), 0);
     GenerationMemo = 1;
   }
-  if (MemoRondes.empty()) MemoRondes.assign(std::size_t{1} << kBitsMemoRondes, 0);
+  if (MemoRondes.empty()) MemoRondes.assign(kTailleMemosOrdres, 0);
   JeuCouleur jeu(c.mains, joueur, seuil, MemoCouleur, GenerationMemo, MemoRondes);
   return rangEntame >= 0 ? jeu.ApresEntame(PreviousSeat[joueur], rangEntame, besoin)
                          : jeu.Ronde(joueur, besoin);
@@ -389,7 +392,8 @@ int SolveurDoubleMort::RangPourTours(int joueur, int couleur, int tours, int ran
 // the place of the card led: many sets of cards in play, of one deal or of the next, share it
 // once a few rounds are gone. The memo holds nothing of any deal, so no deal clears it. The key:
 // the order in bits 0-29, the ruff limit at bit 30 and the place of the card led from the top
-// (0 = none) at bit 33; the answer sits above.
+// (0 = none) at bit 33. The answer sits above: the rounds at bit 40, the relevant rank as the
+// number of cards in play from it up (0 = none) at bit 44, the endings at bit 48.
 std::uint64_t SolveurDoubleMort::CleOrdre(const Couleur& c, int joueur, int limite,
                                           int rangEntame) {
   std::array<std::int32_t, 5> mains = c.mains;
@@ -432,9 +436,9 @@ SolveurDoubleMort::ResultatCouleur SolveurDoubleMort::AnalyserCouleur(int joueur
     }
   }
 
-  if (MemoOrdres.empty()) MemoOrdres.assign(std::size_t{1} << kBitsMemoOrdres, 0);
+  if (MemoOrdres.empty()) MemoOrdres.assign(kTailleMemosOrdres, 0);
   const std::uint64_t cle = CleOrdre(c, joueur, std::min(limite, kLimiteSansCoupe), rangEntame);
-  std::uint64_t& connue = MemoOrdres[(cle * 0x9E3779B97F4A7C15ull) >> (64 - kBitsMemoOrdres)];
+  std::uint64_t& connue = CaseParOrdre(MemoOrdres, cle);
   if ((connue & kMasqueCleOrdre) == cle) {
     const int k = static_cast<int>((connue >> 44) & 0xF);
     return {static_cast<int>((connue >> 40) & 0xF), k == 0 ? kRangAucun : RangDuKieme[k][c.enJeu],

@@ -908,7 +908,8 @@ int SolveurDoubleMort::CoupeApresEntame(int entameur, int couleur, int& rang) co
 }
 
 // `entameur` has led in `couleur`: the side of the next seat wins the rounds of that suit from
-// this trick on, then cashes its other suits from the hand the suit leaves on lead.
+// this trick on, then cashes its other suits from the hand the suit leaves on lead. Told a need
+// (`besoin` other than kBesoinMax), it returns 0 as soon as the need is out of reach.
 int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
                                           std::array<std::int8_t, 5>& rangs, int besoin) {
   const Seat joueur = NextSeat[entameur];

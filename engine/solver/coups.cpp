@@ -191,8 +191,9 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
 }
 
 // Cards that no card still in play separates (cards of this trick count as in play) form one
-// move, represented by its highest card.
-int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) {
+// move, represented by its highest card. Inline, as the weights below: they run for every suit
+// and card of every node, and the calls cost more than most of their bodies.
+inline int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) {
   const std::int32_t main = Mains[joueur][couleur];
   if (main == 0) return nb;
   const std::int32_t enJeu = Restantes[couleur][NumeroPli - 1];
@@ -206,11 +207,11 @@ int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int couleur) 
       m.basSequence = static_cast<std::uint8_t>(r);
       if (r > quatrieme) m.sequence = 1;
     } else {
-      TCoup& m = n.coups[++nb];
-      m = TCoup{};
-      m.couleur = couleur;
-      m.hauteur = r;
+      TCoup m;
+      m.couleur = static_cast<std::int8_t>(couleur);
+      m.hauteur = static_cast<std::int8_t>(r);
       m.basSequence = static_cast<std::uint8_t>(r);
+      n.coups[++nb] = m;
     }
     precedente = r;
   }
@@ -296,24 +297,29 @@ void SolveurDoubleMort::AutreCouleurDAbord(TNoeud& n) const {
   n.coups[n.coupCourant] = autre;
 }
 
-// The card winning the trick so far among those already played to it.
-SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
+// The card winning the trick so far among those already played to it, and what second hand's
+// weights need when it follows suit.
+inline SolveurDoubleMort::EtatPli SolveurDoubleMort::EtatDuPli() const {
   const PliJoue& pli = PliEnCours[Profondeur - 1];
   EtatPli etat;
   etat.gagnant = pli.gagnant;
   etat.codeGagnant = CartesJouees[pli.meilleure];
   const int entame = CouleurEntamee[NumeroPli];
   etat.coupe = Atout != kSansAtout && entame != Atout && etat.codeGagnant >= 32;
+  if (PlaceDansPli == 2 && Mains[JoueurCourant][entame] != 0) {
+    etat.second = PreparerSecondFournit(JoueurCourant, entame);
+  }
   return etat;
 }
 
 // Second hand following suit, in either strain: the cheapest card that takes the trick for good
 // first, then the remembered reply; otherwise low, unless it covers an honour led as cheaply as it
 // can.
-int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const {
-  const int s = m.couleur;
+SolveurDoubleMort::SecondFournit SolveurDoubleMort::PreparerSecondFournit(Seat p, Suit s) const {
   const int t = NumeroPli;
-  const int rangEntame = CartesJouees[Profondeur - 1] % 16;
+  SecondFournit sf;
+  sf.rangEntame = CartesJouees[Profondeur - 1] % 16;
+  sf.haute = PlusHaute[Restantes[s][t]];
   // Second hand able to beat both the card led and everything third hand holds, with partner
   // unable to: winning now with the cheapest such card is usually the defence.
   const Seat troisieme = NextSeat[p];
@@ -324,23 +330,28 @@ int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, Seat p, int haute, boo
       Atout != kSansAtout && Mains[quatrieme][s] == 0 && Mains[quatrieme][Atout] != 0;
   if (!troisiemeCoupe && !quatriemeCoupe) {
     const int h3 = Mains[troisieme][s] == 0 ? -1 : PlusHaute[Mains[troisieme][s]];
-    const int seuil = std::max(h3, rangEntame);
+    const int seuil = std::max(h3, sf.rangEntame);
     const int h4 = Mains[quatrieme][s] == 0 ? -1 : PlusHaute[Mains[quatrieme][s]];
     const std::int32_t auDessus = Mains[p][s] & ~static_cast<std::int32_t>(Bit32[seuil + 1] - 1);
-    if (h4 <= seuil && auDessus != 0) {
-      const int moinsCher = PlusBasse[auDessus];
-      if (m.basSequence <= moinsCher && moinsCher <= m.hauteur) return kCarteSure - 40;
-    }
+    if (h4 <= seuil && auDessus != 0) sf.moinsCherSur = PlusBasse[auDessus];
+  }
+  sf.reponse = ReponseSecond(s, sf.rangEntame, Restantes[s][t - 1] & ~Bit32[sf.rangEntame]);
+  return sf;
+}
+
+int SolveurDoubleMort::PoidsSecondFournit(const TCoup& m, const SecondFournit& sf,
+                                          bool gagne) const {
+  if (sf.moinsCherSur >= 0 && m.basSequence <= sf.moinsCherSur && sf.moinsCherSur <= m.hauteur) {
+    return kCarteSure - 40;
   }
   // The reply remembered for these cards of the suit, after a sure winner.
-  if (ReponseSecond(s, rangEntame, Restantes[s][t - 1] & ~Bit32[rangEntame]) == m.hauteur) {
-    return kCarteSure - 80;
-  }
+  if (sf.reponse == m.hauteur) return kCarteSure - 80;
   // The top card still out, when it wins, comes after the cards up to the jack and ahead of the
   // other high cards.
-  if (m.hauteur == haute && gagne) return 10;
+  if (m.hauteur == sf.haute && gagne) return 10;
+  const int rangEntame = sf.rangEntame;
   if (rangEntame >= 9 && m.hauteur > rangEntame &&
-      (Mains[p][s] & Entre[m.hauteur][rangEntame]) == 0) {
+      (Mains[JoueurCourant][m.couleur] & Entre[m.hauteur][rangEntame]) == 0) {
     return 25;
   }
   return 20 - m.hauteur;
@@ -383,7 +394,7 @@ int SolveurDoubleMort::PoidsAlternativesAdverses(int joueur, int couleur) const 
   return -alternatives * 4;
 }
 
-int SolveurDoubleMort::PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup& m) const {
+inline int SolveurDoubleMort::PoidsCarteEntame(const PoidsCouleurEntame& e, const TCoup& m) const {
   int w = e.base + (m.hauteur == e.haute ? e.siHaute : e.sinon);
   if (m.sequence == 1) w += e.siSequence;
   if (e.versPartenaire >= 0 && m.basSequence <= e.versPartenaire && e.versPartenaire <= m.hauteur) {
@@ -489,7 +500,7 @@ int SolveurDoubleMort::PoidsSuiteSansAtout(const TCoup& m, const EtatPli& etat) 
   const std::int32_t enJeu = Restantes[s][t];
   const int code = m.hauteur + 16;
   if (PlaceDansPli == 2) {
-    return PoidsSecondFournit(m, p, PlusHaute[enJeu], code > etat.codeGagnant);
+    return PoidsSecondFournit(m, etat.second, code > etat.codeGagnant);
   }
   if (PlaceDansPli == 3) {
     const int rangEntame = CartesJouees[Profondeur - 2] % 16;
@@ -511,8 +522,9 @@ int SolveurDoubleMort::PoidsSuiteSansAtout(const TCoup& m, const EtatPli& etat) 
   return 20 - m.hauteur;
 }
 
-int SolveurDoubleMort::PoidsSuiteAtout(const TCoup& m, bool derniereDeSaCouleur,
-                                       const EtatPli& etat) const {
+[[gnu::always_inline]] inline int SolveurDoubleMort::PoidsSuiteAtout(const TCoup& m,
+                                                                     bool derniereDeSaCouleur,
+                                                                     const EtatPli& etat) const {
   const Seat p = JoueurCourant;
   const Seat gauche = NextSeat[p];
   const int s = m.couleur;
@@ -523,7 +535,7 @@ int SolveurDoubleMort::PoidsSuiteAtout(const TCoup& m, bool derniereDeSaCouleur,
 
   if (s == entame) {
     if (PlaceDansPli == 2) {
-      return PoidsSecondFournit(m, p, PlusHaute[Restantes[s][t]], code > etat.codeGagnant);
+      return PoidsSecondFournit(m, etat.second, code > etat.codeGagnant);
     }
     if (etat.coupe) return 20 - m.hauteur;
     if (PlaceDansPli == 3 && s != Atout) {

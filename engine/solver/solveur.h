@@ -144,11 +144,20 @@ class SolveurDoubleMort {
   int AjouterSuite(TNoeud& n, int nb, int joueur, int couleur);
   void OrdonnerCoups(TNoeud& n, int nb);
   void AutreCouleurDAbord(TNoeud& n) const;
+  // Second hand following suit: what its weights take from the trick and the holdings, the same
+  // for every card it may play.
+  struct SecondFournit {
+    int rangEntame = 0;
+    int moinsCherSur = -1;     // the cheapest card that takes the trick for good, or -1
+    int reponse = kRangAucun;  // the reply remembered for these cards of the suit
+    int haute = -1;            // the top card still out
+  };
   // What the cards already played to the trick say to the seat about to play.
   struct EtatPli {
     int gagnant = 0;       // seat whose card is winning so far
     int codeGagnant = -1;  // its code (rank + 16 of the suit led, + 32 trump)
     bool coupe = false;    // a trump is winning a trick led in another suit
+    SecondFournit second;  // filled when second hand follows suit
   };
   EtatPli EtatDuPli() const;
   // The trick as far as it has been played, after the card at some depth: the depth and seat of
@@ -185,7 +194,8 @@ class SolveurDoubleMort {
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
   int VersMaitrePartenaire(Seat p, int s) const;
   bool AdversairesCroisent(Seat p) const;
-  int PoidsSecondFournit(const TCoup& m, Seat p, int haute, bool gagne) const;
+  SecondFournit PreparerSecondFournit(Seat p, Suit s) const;
+  int PoidsSecondFournit(const TCoup& m, const SecondFournit& sf, bool gagne) const;
   void FinDePli(TNoeud& c, const TCoup& coup);
   void DernierPli(TNoeud& c);
   // The last trick, one card in each hand, led by `entameur`: its winner, the suit that wins it

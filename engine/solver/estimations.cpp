@@ -1102,16 +1102,41 @@ int SolveurDoubleMort::RondesEnTete(int joueur, std::array<int, 5>& rondes,
   return compte;
 }
 
-// The same count without the suit `exclue`, when only the count is wanted.
+// The same count without the suit `exclue`, when only the count is wanted, and tighter: a guard
+// (see `CartesAuDessusDeLaGarde`) holds a suit to the cards above it, and with trumps an opponent
+// who keeps a trump after the side has drawn all the rounds it could holds it to his length.
 int SolveurDoubleMort::RondesEnTete(int joueur, Suit exclue) const {
   const Seat partenaire = PartnerSeat[joueur];
-  int compte = 0;
+  const Seat gauche = NextSeat[joueur];
+  const Seat droite = PreviousSeat[joueur];
+  std::array<int, 5> rondes{};
   for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
-    if (s == exclue || enJeu == 0 || !SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
-    compte += std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
+    const std::int32_t camp = Mains[joueur][s] | Mains[partenaire][s];
+    if (s == exclue || camp == 0) continue;
+    const std::int32_t mg = Mains[gauche][s];
+    const std::int32_t md = Mains[droite][s];
+    if ((camp & static_cast<std::int32_t>(Bit32[PlusHaute[camp | mg | md]])) == 0) continue;
+    int r = std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
+    // Each opponent guards against the cards above his best when they all sit before him.
+    for (const auto& [garde, avant] :
+         {std::pair{mg, Mains[joueur][s]}, {md, Mains[partenaire][s]}}) {
+      if (garde == 0) continue;
+      const std::int32_t dessus =
+          camp & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[garde] + 1]);
+      if ((dessus & ~avant) != 0) continue;
+      if (const int a = Compte(dessus); Compte(garde) > a) r = std::min(r, a);
+    }
+    rondes[s] = r;
   }
-  return compte;
+  if (Atout != kSansAtout && exclue != Atout) {
+    for (const Seat o : {gauche, droite}) {
+      if (Compte(Mains[o][Atout]) <= rondes[Atout]) continue;
+      for (Suit s = 1; s <= 4; ++s) {
+        if (s != Atout) rondes[s] = std::min(rondes[s], Compte(Mains[o][s]));
+      }
+    }
+  }
+  return rondes[1] + rondes[2] + rondes[3] + rondes[4];
 }
 
 // A guard: the best card of `gardien` in suit `s`, when all of his opponents' cards above it

@@ -8,26 +8,6 @@
 
 namespace karvelto {
 
-// The trick once the card `code` of `couleur` that `joueur` plays at the current depth is added
-// to it. The trick's winner is known card by card, so the end of a trick needs no look back at
-// its four cards.
-SolveurDoubleMort::PliJoue SolveurDoubleMort::AjouterAuPli(int code, int couleur,
-                                                           Seat joueur) const {
-  const int d = Profondeur;
-  const auto atout = static_cast<std::int8_t>(couleur == Atout ? 1 : 0);
-  if (PlaceDansPli == 1) {
-    return {static_cast<std::int8_t>(d), static_cast<std::int8_t>(joueur), atout, 0};
-  }
-  PliJoue pli = PliEnCours[d - 1];
-  if (code > CartesJouees[pli.meilleure]) {
-    pli.meilleure = static_cast<std::int8_t>(d);
-    pli.gagnant = static_cast<std::int8_t>(joueur);
-  }
-  pli.atouts = static_cast<std::int8_t>(pli.atouts + atout);
-  if (couleur == CouleurEntamee[NumeroPli]) ++pli.fournis;
-  return pli;
-}
-
 void SolveurDoubleMort::FinDePli(TNoeud& c, const TCoup& coup) {
   ++noeudsFinDePli_;
   const int t = NumeroPli;

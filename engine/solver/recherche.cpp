@@ -106,13 +106,16 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
   }
 }
 
-TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
-  JouerCarte(n.coups[n.coupCourant]);
+// The steps of a node below are inline in the search: each runs once or twice for every node, and
+// a call costs about as much as most of them do.
+[[gnu::always_inline]] inline TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
+  const TCoup& m = n.coups[n.coupCourant];
+  JouerCarte(m);
   TNoeud& c = Noeuds[Profondeur + 1];
   c.Initialiser();
   c.joueurCarte = static_cast<std::int8_t>(JoueurCourant);
   c.profondeur = static_cast<std::int8_t>(Profondeur);
-  c.hauteurCarte = static_cast<std::int8_t>(CartesJouees[Profondeur] % 16);
+  c.hauteurCarte = m.hauteur;
   c.couleurCarte = static_cast<std::int8_t>(CouleurCourante);
   c.parent = &n;
   Restantes[CouleurCourante][NumeroPli] &= ~static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
@@ -127,7 +130,7 @@ TNoeud& SolveurDoubleMort::JouerEtCreer(TNoeud& n) {
   return c;
 }
 
-void SolveurDoubleMort::JouerCarte(const TCoup& m) {
+inline void SolveurDoubleMort::JouerCarte(const TCoup& m) {
   CouleurCourante = m.couleur;
   if (PlaceDansPli == 1) CouleurEntamee[NumeroPli] = m.couleur;
   int code = m.hauteur;
@@ -145,7 +148,7 @@ void SolveurDoubleMort::JouerCarte(const TCoup& m) {
                                         TermeSignature(JoueurCourant, m.couleur));
 }
 
-void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
+inline void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
   const auto bit = static_cast<std::int32_t>(Bit32[c.hauteurCarte]);
   Mains[c.joueurCarte][c.couleurCarte] |= bit;
   Restantes[c.couleurCarte][NumeroPli] |= bit;
@@ -156,7 +159,7 @@ void SolveurDoubleMort::ReprendreCarte(TNoeud& c) {
 
 // A card below the suit's relevant rank gives the same result as a low card of that suit
 // already tried here, so only the first of them is searched.
-bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
+inline bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
   for (;;) {
     if (PlaceDansPli == 1 && n.coupCourant > 1) AutreCouleurDAbord(n);
     const TCoup& m = n.coups[n.coupCourant];
@@ -179,7 +182,7 @@ bool SolveurDoubleMort::CoupSuivant(TNoeud& n) {
   }
 }
 
-void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu) {
+inline void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu) {
   p.resultat = c.resultat;
   if (c.resultat == voulu) {
     c.coupure = 1;

@@ -171,6 +171,7 @@ class SolveurDoubleMort {
     // card of its own suit (the lead followed by no one, or a single trump).
     int Decisive() const { return atouts <= 1 && (fournis == 0 || atouts == 1) ? 0 : meilleure; }
   };
+  // Defined below the class, inline: every card played goes through it.
   PliJoue AjouterAuPli(int code, int couleur, Seat joueur) const;
   // A lead's weight is its suit's share, the same for every card of the suit, plus what the
   // card adds: whether it is the suit's top card, a sequence, the low card towards partner's
@@ -408,5 +409,25 @@ class SolveurDoubleMort {
   std::array<std::int8_t, 32> cibles_{};
   int nbCibles_ = 0;
 };
+
+// The trick once the card `code` of `couleur` that `joueur` plays at the current depth is added
+// to it. The trick's winner is known card by card, so the end of a trick needs no look back at
+// its four cards.
+inline SolveurDoubleMort::PliJoue SolveurDoubleMort::AjouterAuPli(int code, int couleur,
+                                                                  Seat joueur) const {
+  const int d = Profondeur;
+  const auto atout = static_cast<std::int8_t>(couleur == Atout ? 1 : 0);
+  if (PlaceDansPli == 1) {
+    return {static_cast<std::int8_t>(d), static_cast<std::int8_t>(joueur), atout, 0};
+  }
+  PliJoue pli = PliEnCours[d - 1];
+  if (code > CartesJouees[pli.meilleure]) {
+    pli.meilleure = static_cast<std::int8_t>(d);
+    pli.gagnant = static_cast<std::int8_t>(joueur);
+  }
+  pli.atouts = static_cast<std::int8_t>(pli.atouts + atout);
+  if (couleur == CouleurEntamee[NumeroPli]) ++pli.fournis;
+  return pli;
+}
 
 }  // namespace karvelto

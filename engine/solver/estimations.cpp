@@ -427,8 +427,8 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
 // opponent follows seven times is at most six cards long in the side's hands. After the side
 // has won `toursAtout` rounds of trumps, an opponent who had no more trumps than that (counting
 // the card `dejaJoue` has already put on the current trick) stops nothing.
-std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur, int toursAtout,
-                                                    int dejaJoue) const {
+inline std::array<int, 5> SolveurDoubleMort::LimitesContre(int joueur, int toursAtout,
+                                                           int dejaJoue) const {
   std::array<int, 5> limites{0, kSansCoupe, kSansCoupe, kSansCoupe, kSansCoupe};
   if (Atout == kSansAtout) return limites;
   for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
@@ -534,7 +534,7 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
-  // No plan cashes more rounds of a suit than the side's longer holding of it.
+  // No plan cashes more rounds of the suits than `RondesEnTete` allows.
   if (besoin != kBesoinMax && RondesEnTete(entameur) < besoin) return 0;
   const Encaissement atouts = PlanAtoutsMaitres(entameur);
   // Trumps that the other side cannot beat at all settle without relying on any rank.
@@ -937,8 +937,9 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   }
   const bool entameeCourte = CampCourt(joueur, couleur, entame.levees);
 
-  // Every plan cashes suits whose best card the side holds, each for at most its longer holding:
-  // when even that falls short, neither the plans nor the master trumps can settle the node.
+  // Every plan cashes suits whose best card the side holds, no more of each than `RondesEnTete`
+  // allows: when even that falls short, neither the plans nor the master trumps can settle the
+  // node.
   if (besoin != kBesoinMax) {
     const int autres = RondesEnTete(joueur, couleur);
     if (entame.levees + std::max(autres, atouts.levees) < besoin) return 0;
@@ -1103,37 +1104,23 @@ int SolveurDoubleMort::RondesEnTete(int joueur, std::array<int, 5>& rondes,
 }
 
 // The same count without the suit `exclue`, when only the count is wanted, and tighter: a guard
-// (see `CartesAuDessusDeLaGarde`) holds a suit to the cards above it, and with trumps an opponent
-// who keeps a trump after the side has drawn all the rounds it could holds it to his length.
+// holds a suit to the cards above it, and with trumps an opponent who keeps a trump after the
+// side has drawn all the rounds it could holds each plain suit to his length.
 int SolveurDoubleMort::RondesEnTete(int joueur, Suit exclue) const {
   const Seat partenaire = PartnerSeat[joueur];
-  const Seat gauche = NextSeat[joueur];
-  const Seat droite = PreviousSeat[joueur];
   std::array<int, 5> rondes{};
   for (Suit s = 1; s <= 4; ++s) {
-    const std::int32_t camp = Mains[joueur][s] | Mains[partenaire][s];
-    if (s == exclue || camp == 0) continue;
-    const std::int32_t mg = Mains[gauche][s];
-    const std::int32_t md = Mains[droite][s];
-    if ((camp & static_cast<std::int32_t>(Bit32[PlusHaute[camp | mg | md]])) == 0) continue;
-    int r = std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
-    // Each opponent guards against the cards above his best when they all sit before him.
-    for (const auto& [garde, avant] :
-         {std::pair{mg, Mains[joueur][s]}, {md, Mains[partenaire][s]}}) {
-      if (garde == 0) continue;
-      const std::int32_t dessus =
-          camp & static_cast<std::int32_t>(MasqueDepuis[PlusHaute[garde] + 1]);
-      if ((dessus & ~avant) != 0) continue;
-      if (const int a = Compte(dessus); Compte(garde) > a) r = std::min(r, a);
+    const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
+    if (s == exclue || enJeu == 0 || !SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
+    rondes[s] = std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
+    for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
+      if (const int a = CartesAuDessusDeLaGarde(o, s); a >= 0) rondes[s] = std::min(rondes[s], a);
     }
-    rondes[s] = r;
   }
   if (Atout != kSansAtout && exclue != Atout) {
-    for (const Seat o : {gauche, droite}) {
-      if (Compte(Mains[o][Atout]) <= rondes[Atout]) continue;
-      for (Suit s = 1; s <= 4; ++s) {
-        if (s != Atout) rondes[s] = std::min(rondes[s], Compte(Mains[o][s]));
-      }
+    const std::array<int, 5> limites = LimitesContre(joueur, rondes[Atout], 0);
+    for (Suit s = 1; s <= 4; ++s) {
+      if (limites[s] < kSansCoupe) rondes[s] = std::min(rondes[s], limites[s]);
     }
   }
   return rondes[1] + rondes[2] + rondes[3] + rondes[4];
@@ -1144,7 +1131,7 @@ int SolveurDoubleMort::RondesEnTete(int joueur, Suit exclue) const {
 // follows low, plays it when it wins and throws his other suits first, so that each round of the
 // suit that his opponents take needs one of those cards, and they run out first. Returns their
 // number, or -1 when the card is no guard (none above it included).
-int SolveurDoubleMort::CartesAuDessusDeLaGarde(Seat gardien, Suit s) const {
+inline int SolveurDoubleMort::CartesAuDessusDeLaGarde(Seat gardien, Suit s) const {
   if (Mains[gardien][s] == 0) return -1;
   const int y = PlusHaute[Mains[gardien][s]];
   if (y == kAs) return -1;

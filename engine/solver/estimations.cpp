@@ -324,6 +324,11 @@ int SolveurDoubleMort::BesoinPourRegler(int joueur, int plisGagnes, int plisJoue
   return PlisRestants - Cible + 1 - (plisJoues - plisGagnes);
 }
 
+// The trumps the side of `joueur` holds; none in no trump.
+inline int SolveurDoubleMort::AtoutsDuCamp(int joueur) const {
+  return Compte(Mains[joueur][Atout] | Mains[PartnerSeat[joueur]][Atout]);
+}
+
 void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   const Seat entameur = c.entameur;
   const int t = NumeroPli;
@@ -331,27 +336,31 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   // The estimate is told what settles the node, so that it relies on no more cards than that.
   std::array<std::int8_t, 5> rangs = kAucunRang;
   const int besoin = BesoinPourRegler(entameur, c.plisGagnes, t);
-  if (PlisParLongueurAtout(entameur) >= besoin) {
-    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, kAucunRang);
-    return;
-  }
-  if (int rang = kRangAucun; PlisAtoutsDeTete(entameur, besoin, rang) >= besoin) {
-    std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
-    rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
-    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsAtouts);
-    return;
-  }
-  // A hand of the side on lead holding every trump is left to the cashing plans below, which
-  // count its trumps and masters too: trying it here first took the bench 0.4% more nodes, its
-  // ranks serving fewer positions, and cost time besides.
-  // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
-  // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
-  if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
-                             (besoin > 1 && CoupesCroisees(entameur, rang) >= besoin)) {
-    std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
-    rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
-    Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
-    return;
+  // Each trick of the counts by trumps alone below takes one of the side's trumps: with fewer
+  // trumps than the need, none of them can settle the node (in no trump the side has none).
+  if (AtoutsDuCamp(entameur) >= besoin) {
+    if (PlisParLongueurAtout(entameur) >= besoin) {
+      Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, kAucunRang);
+      return;
+    }
+    if (int rang = kRangAucun; PlisAtoutsDeTete(entameur, besoin, rang) >= besoin) {
+      std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
+      rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
+      Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsAtouts);
+      return;
+    }
+    // A hand of the side on lead holding every trump is left to the cashing plans below, which
+    // count its trumps and masters too: trying it here first took the bench 0.4% more nodes,
+    // its ranks serving fewer positions, and cost time besides.
+    // Ruffs rely on the trump ranks alone: tried first, where both would settle the node, they
+    // leave it valid for more positions than a plan keying the top cards of the suits it cashes.
+    if (int rang = kRangAucun; CoupeChezPartenaire(entameur, rang) >= besoin ||
+                               (besoin > 1 && CoupesCroisees(entameur, rang) >= besoin)) {
+      std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
+      rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
+      Regler(c, SameSide(entameur, EntameurRacine) ? 1 : 0, rangsCoupe);
+      return;
+    }
   }
   const int q = std::min(EstimerLeveesRapides(entameur, t, rangs, besoin), PlisRestants - t);
   if (q > 0 && q >= besoin) {
@@ -364,13 +373,14 @@ void SolveurDoubleMort::LeveesRapides(TNoeud& c) {
   const Seat suivant = NextSeat[entameur];
   const int besoinSuivant = BesoinPourRegler(suivant, c.plisGagnes, t);
   if (besoinSuivant > 1) {
-    if (PlisParLongueurAtout(suivant) >= besoinSuivant) {
+    const bool assezDAtouts = AtoutsDuCamp(suivant) >= besoinSuivant;
+    if (assezDAtouts && PlisParLongueurAtout(suivant) >= besoinSuivant) {
       Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, kAucunRang);
       return;
     }
     int rang = kRangAucun;
-    if (AtoutsMaitres(suivant, rang) >= besoinSuivant ||
-        PlisAtoutsDeTete(suivant, besoinSuivant, rang) >= besoinSuivant) {
+    if (assezDAtouts && (AtoutsMaitres(suivant, rang) >= besoinSuivant ||
+                         PlisAtoutsDeTete(suivant, besoinSuivant, rang) >= besoinSuivant)) {
       std::array<std::int8_t, 5> rangsAtouts = kAucunRang;
       rangsAtouts[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(suivant, EntameurRacine) ? 1 : 0, rangsAtouts);
@@ -399,8 +409,10 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   if (int rang = kRangAucun; Atout != kSansAtout && s != Atout) {
     const Seat joueur = NextSeat[entameur];
     const int besoin = BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1);
-    if (CoupeApresEntame(entameur, s, rang) >= besoin ||
-        (besoin > 1 && CoupesCroiseesApresEntame(entameur, s, rang) >= besoin)) {
+    // As at the start of a trick, each trick of a ruffing plan takes one of the side's trumps.
+    if (AtoutsDuCamp(joueur) >= besoin &&
+        (CoupeApresEntame(entameur, s, rang) >= besoin ||
+         (besoin > 1 && CoupesCroiseesApresEntame(entameur, s, rang) >= besoin))) {
       std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
       rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(joueur, EntameurRacine) ? 1 : 0, rangsCoupe);
@@ -534,8 +546,8 @@ Encaissement SolveurDoubleMort::PlanApresTirage(const TableSuites& table, int jo
 int SolveurDoubleMort::EstimerLeveesRapides(int entameur, int pli,
                                             std::array<std::int8_t, 5>& rangs, int besoin) {
   (void)pli;
-  // No plan cashes more rounds of the suits than `RondesEnTete` allows.
-  if (besoin != kBesoinMax && RondesEnTete(entameur) < besoin) return 0;
+  // No plan cashes more rounds of the suits than `AssezDeRondes` counts.
+  if (besoin != kBesoinMax && !AssezDeRondes(entameur, besoin)) return 0;
   const Encaissement atouts = PlanAtoutsMaitres(entameur);
   // Trumps that the other side cannot beat at all settle without relying on any rank.
   if (atouts.levees > 0 && atouts.levees >= besoin && atouts.cles == 0) {
@@ -937,12 +949,12 @@ int SolveurDoubleMort::EstimerApresEntame(int entameur, int couleur, int pli,
   }
   const bool entameeCourte = CampCourt(joueur, couleur, entame.levees);
 
-  // Every plan cashes suits whose best card the side holds, no more of each than `RondesEnTete`
-  // allows: when even that falls short, neither the plans nor the master trumps can settle the
+  // Every plan cashes suits whose best card the side holds, no more of each than `AssezDeRondes`
+  // counts: when even that falls short, neither the plans nor the master trumps can settle the
   // node.
-  if (besoin != kBesoinMax) {
-    const int autres = RondesEnTete(joueur, couleur);
-    if (entame.levees + std::max(autres, atouts.levees) < besoin) return 0;
+  if (besoin != kBesoinMax && atouts.levees + entame.levees < besoin &&
+      !AssezDeRondes(joueur, besoin - entame.levees, couleur)) {
+    return 0;
   }
 
   Encaissement plan;
@@ -1103,27 +1115,37 @@ int SolveurDoubleMort::RondesEnTete(int joueur, std::array<int, 5>& rondes,
   return compte;
 }
 
-// The same count without the suit `exclue`, when only the count is wanted, and tighter: a guard
+// Whether the same count without the suit `exclue` reaches `seuil` when made tighter: a guard
 // holds a suit to the cards above it, and with trumps an opponent who keeps a trump after the
-// side has drawn all the rounds it could holds each plain suit to his length.
-int SolveurDoubleMort::RondesEnTete(int joueur, Suit exclue) const {
+// side has drawn all the rounds it could holds each plain suit to his length. Each step only
+// lowers the count, so the cheaper ones come first and the answer is known as soon as one falls
+// short: most calls stop there.
+bool SolveurDoubleMort::AssezDeRondes(int joueur, int seuil, Suit exclue) const {
   const Seat partenaire = PartnerSeat[joueur];
   std::array<int, 5> rondes{};
+  int compte = 0;
   for (Suit s = 1; s <= 4; ++s) {
     const std::int32_t enJeu = Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s];
     if (s == exclue || enJeu == 0 || !SameSide(ProprietaireHaut[s][enJeu], joueur)) continue;
     rondes[s] = std::max(Compte(Mains[joueur][s]), Compte(Mains[partenaire][s]));
+    compte += rondes[s];
+  }
+  if (compte < seuil) return false;
+  for (Suit s = 1; s <= 4; ++s) {
+    if (rondes[s] == 0) continue;
     for (const Seat o : {NextSeat[joueur], PreviousSeat[joueur]}) {
-      if (const int a = CartesAuDessusDeLaGarde(o, s); a >= 0) rondes[s] = std::min(rondes[s], a);
+      if (const int a = CartesAuDessusDeLaGarde(o, s); a >= 0 && a < rondes[s]) {
+        compte -= rondes[s] - a;
+        rondes[s] = a;
+      }
     }
   }
-  if (Atout != kSansAtout && exclue != Atout) {
-    const std::array<int, 5> limites = LimitesContre(joueur, rondes[Atout], 0);
-    for (Suit s = 1; s <= 4; ++s) {
-      if (limites[s] < kSansCoupe) rondes[s] = std::min(rondes[s], limites[s]);
-    }
+  if (compte < seuil || Atout == kSansAtout || exclue == Atout) return compte >= seuil;
+  const std::array<int, 5> limites = LimitesContre(joueur, rondes[Atout], 0);
+  for (Suit s = 1; s <= 4; ++s) {
+    if (limites[s] < kSansCoupe && limites[s] < rondes[s]) compte -= rondes[s] - limites[s];
   }
-  return rondes[1] + rondes[2] + rondes[3] + rondes[4];
+  return compte >= seuil;
 }
 
 // A guard: the best card of `gardien` in suit `s`, when all of his opponents' cards above it

@@ -344,7 +344,8 @@ class SolveurDoubleMort {
   int CoupesCroisees(int entameur, int& rang) const;
   int CoupesCroiseesApresEntame(int entameur, int couleur, int& rang) const;
   Encaissement PlanAtoutsMaitres(int joueur) const;
-  int RondesEnTete(int joueur, Suit exclue = 0) const;
+  bool AssezDeRondes(int joueur, int seuil, Suit exclue = 0) const;
+  int AtoutsDuCamp(int joueur) const;
   int RondesEnTete(int joueur, std::array<int, 5>& rondes, std::array<Seat, 5>& tete) const;
   int CartesAuDessusDeLaGarde(Seat gardien, Suit s) const;
   Encaissement PlanPuisAtoutsMaitres(const TableSuites& table, const Encaissement& atouts,

@@ -48,15 +48,14 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
     if (PlaceDansPli == 0) {
       FinDePli(*c, n.coups[n.coupCourant]);
       if (!c->Regle() && Profondeur < ProfondeurMax) {
-        // Early in a deal the leaf found at the move's generation settles the position; when
-        // there was none, the position is still looked up: the searches of the trick's earlier
-        // cards may have stored it since, and a class that does not settle it still tells the
-        // lead that settled it for another target.
-        if (const TFeuille* f = n.coups[n.coupCourant].feuille;
-            Profondeur <= ProfondeurArbres && f != nullptr) {
-          AppliquerFeuille(*c, *f);
-        } else {
+        // Early in a deal the position was looked up at the move's generation, and only the
+        // leaf found then is applied: the searches of the trick's earlier cards may have stored
+        // the position since, but a second lookup settled about one in a hundred and cost more
+        // than the nodes it saved.
+        if (Profondeur > ProfondeurArbres) {
           ChercherPosition(*c);
+        } else if (const TFeuille* f = n.coups[n.coupCourant].feuille; f != nullptr) {
+          AppliquerFeuille(*c, *f);
         }
         if (c->resolu == 0 && EstimationsPermisesAuPli(Profondeur)) LeveesRapides(*c);
       }

@@ -2,6 +2,8 @@
 // its answer.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "solver/solveur.h"
 #include "solver/tables_statiques.h"
@@ -190,6 +192,25 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
   if (nb >= 2) OrdonnerCoups(n, nb);
 }
 
+namespace {
+
+// A fresh move of one card, as `TCoup{}` with its suit, card and lowest card set. Written as
+// two words: field by field the compiler stores each byte on its own, and moves are made for
+// every suit of every node (1% of the search's instructions).
+[[gnu::always_inline]] inline void PoserCoup(TCoup& m, int couleur, int rang) {
+  static_assert(std::endian::native == std::endian::little);
+  static_assert(offsetof(TCoup, couleur) == 0 && offsetof(TCoup, hauteur) == 1 &&
+                offsetof(TCoup, basSequence) == 2 && offsetof(TCoup, sequence) == 3 &&
+                offsetof(TCoup, feuille) == 8);
+  const std::uint64_t tete = static_cast<std::uint64_t>(couleur) |
+                             static_cast<std::uint64_t>(rang) << 8 |
+                             static_cast<std::uint64_t>(rang) << 16 | std::uint64_t{0xFF} << 24;
+  std::memcpy(static_cast<void*>(&m), &tete, sizeof tete);
+  m.feuille = nullptr;
+}
+
+}  // namespace
+
 // Cards that no card still in play separates (cards of this trick count as in play) form one
 // move, represented by its highest card. Inline, as the weights below: they run for every suit
 // and card of every node, and the calls cost more than most of their bodies.
@@ -207,11 +228,7 @@ inline int SolveurDoubleMort::AjouterSuite(TNoeud& n, int nb, int joueur, int co
       m.basSequence = static_cast<std::uint8_t>(r);
       if (r > quatrieme) m.sequence = 1;
     } else {
-      TCoup m;
-      m.couleur = static_cast<std::int8_t>(couleur);
-      m.hauteur = static_cast<std::int8_t>(r);
-      m.basSequence = static_cast<std::uint8_t>(r);
-      n.coups[++nb] = m;
+      PoserCoup(n.coups[++nb], couleur, r);
     }
     precedente = r;
   }

@@ -50,8 +50,8 @@ void SolveurDoubleMort::Chercher(TNoeud& n) {
       if (!c->Regle() && Profondeur < ProfondeurMax) {
         // Early in a deal the position was looked up at the move's generation, and only the
         // leaf found then is applied: the searches of the trick's earlier cards may have stored
-        // the position since, but a second lookup settled about one in a hundred and cost more
-        // than the nodes it saved.
+        // the position since, but a second lookup settled fewer than one in a hundred, and with
+        // the hints it gave for the next lead it cost more than the nodes it saved.
         if (Profondeur > ProfondeurArbres) {
           ChercherPosition(*c);
         } else if (const TFeuille* f = n.coups[n.coupCourant].feuille; f != nullptr) {

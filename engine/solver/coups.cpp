@@ -101,6 +101,25 @@ constexpr BaremeEntame kBaremeAtout{.maitreHaute = 45,
                                     .maitreEnQuatrieme = 0,
                                     .sequence = 20};
 
+namespace {
+
+// A fresh move of one card, as `TCoup{}` with its suit, card and lowest card set. Written as
+// two words: field by field the compiler stores each byte on its own, and moves are made for
+// every suit of every node (about 1% of the search's instructions).
+[[gnu::always_inline]] inline void PoserCoup(TCoup& m, int couleur, int rang) {
+  static_assert(std::endian::native == std::endian::little);
+  static_assert(offsetof(TCoup, couleur) == 0 && offsetof(TCoup, hauteur) == 1 &&
+                offsetof(TCoup, basSequence) == 2 && offsetof(TCoup, sequence) == 3 &&
+                offsetof(TCoup, feuille) == 8);
+  const std::uint64_t tete = static_cast<std::uint64_t>(couleur) |
+                             static_cast<std::uint64_t>(rang) << 8 |
+                             static_cast<std::uint64_t>(rang) << 16 | std::uint64_t{0xFF} << 24;
+  std::memcpy(static_cast<void*>(&m), &tete, sizeof tete);
+  m.feuille = nullptr;
+}
+
+}  // namespace
+
 void SolveurDoubleMort::GenererCoups(TNoeud& n) {
   const int t = NumeroPli;
   if (PlaceDansPli == 1) {
@@ -120,11 +139,7 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
 
   // The cards already on the table when the solve began are replayed as they were.
   if (Profondeur < PositionRacine) {
-    TCoup& m = n.coups[1];
-    m = TCoup{};
-    m.couleur = Requete.PliCouleur[Profondeur];
-    m.hauteur = Requete.PliHauteur[Profondeur];
-    m.basSequence = static_cast<std::uint8_t>(m.hauteur);
+    PoserCoup(n.coups[1], Requete.PliCouleur[Profondeur], Requete.PliHauteur[Profondeur]);
     n.coups[2] = TCoup{};
     return;
   }
@@ -191,25 +206,6 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
 
   if (nb >= 2) OrdonnerCoups(n, nb);
 }
-
-namespace {
-
-// A fresh move of one card, as `TCoup{}` with its suit, card and lowest card set. Written as
-// two words: field by field the compiler stores each byte on its own, and moves are made for
-// every suit of every node (1% of the search's instructions).
-[[gnu::always_inline]] inline void PoserCoup(TCoup& m, int couleur, int rang) {
-  static_assert(std::endian::native == std::endian::little);
-  static_assert(offsetof(TCoup, couleur) == 0 && offsetof(TCoup, hauteur) == 1 &&
-                offsetof(TCoup, basSequence) == 2 && offsetof(TCoup, sequence) == 3 &&
-                offsetof(TCoup, feuille) == 8);
-  const std::uint64_t tete = static_cast<std::uint64_t>(couleur) |
-                             static_cast<std::uint64_t>(rang) << 8 |
-                             static_cast<std::uint64_t>(rang) << 16 | std::uint64_t{0xFF} << 24;
-  std::memcpy(static_cast<void*>(&m), &tete, sizeof tete);
-  m.feuille = nullptr;
-}
-
-}  // namespace
 
 // Cards that no card still in play separates (cards of this trick count as in play) form one
 // move, represented by its highest card. Inline, as the weights below: they run for every suit

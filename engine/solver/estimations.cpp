@@ -406,18 +406,24 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const int t = NumeroPli;
   RangEntame = c.hauteurCarte;
 
-  if (int rang = kRangAucun; Atout != kSansAtout && s != Atout) {
+  // With trumps, the ruffs are the whole estimate after a lead. The cashing plans that no trump
+  // uses below, with their ruff limits and trump rounds, settled too few nodes for what they
+  // cost: on sixty random deals, without them, the tables took 6% less time and the opening
+  // leads 9% less, for 12% more nodes on the bench.
+  if (Atout != kSansAtout) {
+    if (s == Atout) return;
     const Seat joueur = NextSeat[entameur];
     const int besoin = BesoinPourRegler(joueur, c.parent->plisGagnes, t - 1);
     // As at the start of a trick, each trick of a ruffing plan takes one of the side's trumps.
-    if (AtoutsDuCamp(joueur) >= besoin &&
+    if (int rang = kRangAucun;
+        AtoutsDuCamp(joueur) >= besoin &&
         (CoupeApresEntame(entameur, s, rang) >= besoin ||
          (besoin > 1 && CoupesCroiseesApresEntame(entameur, s, rang) >= besoin))) {
       std::array<std::int8_t, 5> rangsCoupe = kAucunRang;
       rangsCoupe[Atout] = static_cast<std::int8_t>(rang);
       Regler(c, SameSide(joueur, EntameurRacine) ? 1 : 0, rangsCoupe);
-      return;
     }
+    return;
   }
 
   // Only when an opponent of the leader holds the best card of the suit led.

@@ -523,8 +523,14 @@ int SolveurDoubleMort::PoidsSuiteSansAtout(const TCoup& m, const EtatPli& etat) 
     if (reponse != 0 && reponse == (s - 1) * 13 + m.hauteur) {
       return kCarteSure;
     }
-    if (partenaireGagne) return 20 - m.hauteur;
+    // Partner's card only holds if fourth hand cannot beat it: otherwise beat fourth hand's best
+    // card as cheaply as possible, as with trumps. Playing low under partner's card here took
+    // 0.8% more nodes on sixty random opening leads, 0.5% on their tables.
     const int quatrieme = PlusHaute[Mains[NextSeat[p]][s]];
+    if (quatrieme != 255 && quatrieme + 16 > etat.codeGagnant && m.hauteur > quatrieme) {
+      return kCarteSure - 40 - m.hauteur;
+    }
+    if (partenaireGagne) return 20 - m.hauteur;
     if (code > etat.codeGagnant) {
       return (quatrieme == 255 || m.hauteur > quatrieme ? kCarteSure - 40 : 35) - m.hauteur;
     }

@@ -16,8 +16,10 @@ std::uint64_t TermeSignature(int p, int s) {
 }  // namespace
 
 void SolveurDoubleMort::MajPlace() {
-  PlaceDansPli = Profondeur % 4;
-  NumeroPli = Profondeur == 0 ? 0 : (Profondeur - 1) / 4 + 1;
+  // The depth is never negative: unsigned, both are a mask and a shift (depth 0 gives trick 0).
+  const auto p = static_cast<unsigned>(Profondeur);
+  PlaceDansPli = static_cast<int>(p & 3u);
+  NumeroPli = static_cast<int>((p + 3u) >> 2);
 }
 
 void SolveurDoubleMort::Chercher(TNoeud& n) {

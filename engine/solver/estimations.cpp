@@ -406,10 +406,10 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const int t = NumeroPli;
   RangEntame = c.hauteurCarte;
 
-  // With trumps, the ruffs are the whole estimate after a lead. The cashing plans that no trump
-  // uses below, with their ruff limits and trump rounds, settled too few nodes for what they
-  // cost: on sixty random deals, without them, the tables took 6% less time and the opening
-  // leads 9% less, for 12% more nodes on the bench.
+  // With trumps, the ruffing plans are the whole estimate after a lead: the cashing plans below,
+  // with their ruff limits and trump rounds, settled too few nodes for what they cost. On sixty
+  // random deals, without them, the tables took 6% less time and the opening leads 9% less, for
+  // 12% more nodes on the bench.
   if (Atout != kSansAtout) {
     if (s == Atout) return;
     const Seat joueur = NextSeat[entameur];

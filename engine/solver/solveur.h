@@ -86,9 +86,10 @@ class SolveurDoubleMort {
   std::span<const std::int8_t> CiblesDerniereResolution() const {
     return {cibles_.data(), static_cast<std::size_t>(nbCibles_)};
   }
-  // What the quick-trick cut-offs credit at the position of `Requete` (tests): with no card on
+  // What the quick-trick estimates credit at the position of `Requete` (tests): with no card on
   // the table, the tricks the leader's side takes at once and the losing-trick count of the
-  // other side; with one card led, the tricks of the side of the seat to play. Each comes with
+  // other side; with one card led, the tricks of the side of the seat to play (after a lead with
+  // trumps, the search itself relies on the ruffs alone). Each comes with
   // the per-suit relevant ranks it relied on (13 = none). The tables are managed as for a solve.
   struct Estimations {
     int levees = 0;

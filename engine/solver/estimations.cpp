@@ -404,7 +404,6 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
   const Seat entameur = c.joueurCarte;
   const Suit s = c.couleurCarte;
   const int t = NumeroPli;
-  RangEntame = c.hauteurCarte;
 
   // With trumps, the ruffing plans are the whole estimate after a lead: the cashing plans below,
   // with their ruff limits and trump rounds, settled too few nodes for what they cost. On sixty
@@ -426,7 +425,9 @@ void SolveurDoubleMort::LeveesApresEntame(TNoeud& c) {
     return;
   }
 
-  // Only when an opponent of the leader holds the best card of the suit led.
+  // Only when an opponent of the leader holds the best card of the suit led. The suit analysis
+  // keys its results by the card led.
+  RangEntame = c.hauteurCarte;
   const std::int32_t horsEntameur = Restantes[s][t - 1] & ~Mains[entameur][s];
   if (horsEntameur == 0) return;
   const int detenteur = Detenteur(s, PlusHaute[horsEntameur]);

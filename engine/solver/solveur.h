@@ -89,8 +89,8 @@ class SolveurDoubleMort {
   // What the quick-trick estimates credit at the position of `Requete` (tests): with no card on
   // the table, the tricks the leader's side takes at once and the losing-trick count of the
   // other side; with one card led, the tricks of the side of the seat to play (after a lead with
-  // trumps, the search itself relies on the ruffs alone). Each comes with
-  // the per-suit relevant ranks it relied on (13 = none). The tables are managed as for a solve.
+  // trumps, the search itself relies on the ruffs alone). Each comes with the per-suit relevant
+  // ranks it relied on (13 = none). The tables are managed as for a solve.
   struct Estimations {
     int levees = 0;
     std::array<std::int8_t, 5> rangsLevees{};

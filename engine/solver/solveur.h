@@ -195,6 +195,7 @@ class SolveurDoubleMort {
   int PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) const;
   int PoidsAlternativesAdverses(int joueur, int couleur) const;
   int VersMaitrePartenaire(Seat p, int s) const;
+  bool TientSecondeEtTroisieme(Seat p, Suit s) const;
   bool AdversairesCroisent(Seat p) const;
   SecondFournit PreparerSecondFournit(Seat p, Suit s) const;
   int PoidsSecondFournit(const TCoup& m, const SecondFournit& sf, bool gagne) const;

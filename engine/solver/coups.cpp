@@ -55,6 +55,10 @@ constexpr int kBonusLongueurPartenaireAtout = 8;
 // trumps (16) still did as well; twice (24) took 10% more on the fifty.
 constexpr int kBonusLongueurMaitrePartenaireSansAtout = 8;
 constexpr int kBonusLongueurMaitrePartenaireAtout = 12;
+// A discard from a suit that partner holds longer comes this much later: 4% fewer nodes on 123
+// no-trump opening leads, 0.5% to 2.4% on the tables of three sets of random deals. Weighing
+// the suits the side can set up with its second and third cards took more nodes, either way.
+constexpr int kMalusDefausseLonguePartenaire = 8;
 
 }  // namespace
 
@@ -507,8 +511,8 @@ SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s
   return e;
 }
 
-// Discard: low cards first, from length, keeping the winners; with trumps, the last card of a
-// short suit, to prepare a ruff.
+// Discard: low cards first, from length, keeping the winners and the suits partner is longer in;
+// with trumps, the last card of a short suit, to prepare a ruff.
 int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) const {
   const Seat p = JoueurCourant;
   const int s = m.couleur;
@@ -517,6 +521,7 @@ int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) c
   int w = 20 - m.hauteur + longueur;
   if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
   if (m.hauteur == PlusHaute[enJeu] && ProprietaireHaut[s][enJeu] == p) w -= 15;
+  if (Compte(Mains[PartnerSeat[p]][s]) > longueur) w -= kMalusDefausseLonguePartenaire;
   return w;
 }
 

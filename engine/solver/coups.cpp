@@ -454,8 +454,8 @@ void SolveurDoubleMort::PoidsSelonMaitre(PoidsCouleurEntame& e, Suit s, int mait
 // Whether the side of `p` holds the second and third highest cards of suit `s` still in play:
 // the suit is then set up once the top card has taken its trick, and leading it settles
 // positions fast whichever way they turn out. Weighed up, it took 15% fewer nodes on 123
-// no-trump opening leads and 4% to 6% fewer on the tables of random deals, the trump weight
-// counting for most of the tables' gain.
+// no-trump opening leads and 1.5% to 6% fewer on the tables of three sets of random deals, the
+// trump weight counting for most of the tables' gain.
 bool SolveurDoubleMort::TientSecondeEtTroisieme(Seat p, Suit s) const {
   const std::int32_t enJeu = Restantes[s][NumeroPli];
   const std::int32_t camp = Mains[p][s] | Mains[PartnerSeat[p]][s];

@@ -313,7 +313,7 @@ bool SolveurDoubleMort::EstimationPermiseApresEntame(int profondeurEntame) const
 void SolveurDoubleMort::Regler(TNoeud& c, int resultat, const std::array<std::int8_t, 5>& rangs) {
   c.resultat = static_cast<std::uint8_t>(resultat);
   c.resoluEstime = 1;
-  for (Suit s = 1; s <= 4; ++s) c.rangUtile[s] = std::min(c.rangUtile[s], rangs[s]);
+  AbaisserRangs(c.rangUtile, rangs);
 }
 
 // The tricks still to take that settle the node for the side of `joueur`, `plisGagnes` being

@@ -223,7 +223,7 @@ inline void SolveurDoubleMort::RemonterResultat(TNoeud& c, TNoeud& p, int voulu)
         break;
     }
   } else {
-    for (Suit s = 1; s <= 4; ++s) p.rangUtile[s] = std::min(p.rangUtile[s], c.rangUtile[s]);
+    AbaisserRangs(p.rangUtile, c.rangUtile);
   }
   if (PlaceDansPli == 0) {
     const int d = CarteDecisive[NumeroPli];

@@ -1,11 +1,14 @@
 // Search behaviour seen from outside: runs of equivalent cards and the lead directive.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "brute_force.h"
 #include "solve_util.h"
+#include "solver/noeud.h"
 
 namespace karvelto::testing {
 namespace {
@@ -116,6 +119,27 @@ TEST(LeadDirective, ImposedSuitTheLeaderHoldsRestrictsTheOpeningLead) {
     EXPECT_TRUE(found);
   }
   EXPECT_EQ(cards.record.nbCartes, 2);
+}
+
+// The relevant ranks of a node are lowered four suits at a time in one word: no suit's result may
+// leak into its neighbour's, whichever of the two ranks is the lower, and the unused first entry
+// stays as it was.
+TEST(RelevantRanks, LoweredSuitBySuit) {
+  struct Cas {
+    std::array<std::int8_t, 5> rangs, autres, attendus;
+  };
+  const std::vector<Cas> cas = {
+      {{0, 13, 13, 13, 13}, {0, 0, 12, 5, 13}, {0, 0, 12, 5, 13}},
+      {{0, 0, 12, 5, 13}, {0, 13, 13, 13, 13}, {0, 0, 12, 5, 13}},
+      {{0, 0, 13, 0, 13}, {0, 13, 0, 13, 0}, {0, 0, 0, 0, 0}},
+      {{0, 7, 6, 8, 1}, {0, 7, 7, 7, 0}, {0, 7, 6, 7, 0}},
+      {{0, 1, 0, 1, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 0, 0}},
+  };
+  for (const Cas& c : cas) {
+    std::array<std::int8_t, 5> rangs = c.rangs;
+    AbaisserRangs(rangs, c.autres);
+    EXPECT_EQ(rangs, c.attendus);
+  }
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ constexpr int kBonusLongueurMaitrePartenaireAtout = 12;
 // no-trump opening leads, 0.5% to 2.4% on the tables of three sets of random deals. Weighing
 // the suits the side can set up with its second and third cards took more nodes, either way.
 constexpr int kMalusDefausseLonguePartenaire = 8;
+// A discard of the seat's own master card comes this much later. Against 15, the tables of three
+// sets of random deals took 0.2% to 0.6% fewer nodes and 123 no-trump opening leads 0.1% fewer.
+constexpr int kMalusDefausseMaitre = 10;
 
 }  // namespace
 
@@ -520,7 +523,7 @@ int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) c
   const int longueur = Compte(Mains[p][s]);
   int w = 20 - m.hauteur + longueur;
   if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
-  if (m.hauteur == PlusHaute[enJeu] && ProprietaireHaut[s][enJeu] == p) w -= 15;
+  if (m.hauteur == PlusHaute[enJeu] && ProprietaireHaut[s][enJeu] == p) w -= kMalusDefausseMaitre;
   if (Compte(Mains[PartnerSeat[p]][s]) > longueur) w -= kMalusDefausseLonguePartenaire;
   return w;
 }

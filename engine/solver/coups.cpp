@@ -55,9 +55,11 @@ constexpr int kBonusLongueurPartenaireAtout = 8;
 // trumps (16) still did as well; twice (24) took 10% more on the fifty.
 constexpr int kBonusLongueurMaitrePartenaireSansAtout = 8;
 constexpr int kBonusLongueurMaitrePartenaireAtout = 12;
-// A discard from a suit that partner holds longer comes this much later: 4% fewer nodes on 123
-// no-trump opening leads, 0.5% to 2.4% on the tables of three sets of random deals. Weighing
-// the suits the side can set up with its second and third cards took more nodes, either way.
+// A discard from a suit that partner holds at least as long comes this much later. Partner
+// longer took 4% fewer nodes on 123 no-trump opening leads and 0.5% to 2.4% on the tables of
+// three sets of random deals; counting partner as long too, a further 2.6% on the leads and
+// 0.1% to 1.0% on the tables. Weighing the suits the side can set up with its second and third
+// cards took more nodes, either way.
 constexpr int kMalusDefausseLonguePartenaire = 8;
 // A discard of the seat's own master card comes this much later. Against 15, the tables of three
 // sets of random deals took 0.2% to 0.6% fewer nodes and 123 no-trump opening leads 0.1% fewer.
@@ -514,7 +516,7 @@ SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s
   return e;
 }
 
-// Discard: low cards first, from length, keeping the winners and the suits partner is longer in;
+// Discard: low cards first, from length, keeping the winners and the suits partner is as long in;
 // with trumps, the last card of a short suit, to prepare a ruff.
 int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) const {
   const Seat p = JoueurCourant;
@@ -524,7 +526,7 @@ int SolveurDoubleMort::PoidsDefausse(const TCoup& m, bool derniereDeSaCouleur) c
   int w = 20 - m.hauteur + longueur;
   if (derniereDeSaCouleur && longueur == 1 && Mains[p][Atout] != 0) w += 10;
   if (m.hauteur == PlusHaute[enJeu] && ProprietaireHaut[s][enJeu] == p) w -= kMalusDefausseMaitre;
-  if (Compte(Mains[PartnerSeat[p]][s]) > longueur) w -= kMalusDefausseLonguePartenaire;
+  if (Compte(Mains[PartnerSeat[p]][s]) >= longueur) w -= kMalusDefausseLonguePartenaire;
   return w;
 }
 

@@ -493,9 +493,11 @@ SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s
     if (Profondeur == 1 && AdversairesCroisent(p)) e.base += kBonusAtoutContreCroisee;
     // Drawing trumps only matters while the opponents still hold some. With the top trump it
     // weighs about as much as cashing a side winner: weighed more, a trump lead went ahead of
-    // the side suits too often (40 took the bench 1.3% more nodes than 20).
+    // the side suits too often (40 took the bench 1.3% more nodes than 20). Without it, it gains
+    // nothing over the side suits: 10 took more table nodes than none on three sets of random
+    // deals.
     if (Mains[gauche][Atout] != 0 || Mains[droite][Atout] != 0) {
-      e.base += maitre == p || maitre == partenaire ? 20 : 10;
+      if (maitre == p || maitre == partenaire) e.base += 20;
       e.siHaute = 10;
     }
     return e;
@@ -506,11 +508,13 @@ SolveurDoubleMort::PoidsCouleurEntame SolveurDoubleMort::PoidsEntameAtout(Suit s
       (Mains[droite][s] == 0 && Mains[droite][Atout] != 0)) {
     e.base -= 40;
   }
-  // Partner ruffs, unless fourth hand, void too, overruffs.
+  // Partner ruffs, unless fourth hand, void too, overruffs. Weighed 15 rather than 30, and with
+  // the trump lead above, the tables of three sets of random deals took 0.4% to 1.9% fewer
+  // nodes and 73 trump opening leads 0.5% fewer; 5, 10 and 20 did less well.
   if (Mains[partenaire][s] == 0 && Mains[partenaire][Atout] != 0 &&
       !(Mains[droite][s] == 0 && PlusHaute[Mains[droite][Atout]] != 255 &&
         PlusHaute[Mains[droite][Atout]] > PlusHaute[Mains[partenaire][Atout]])) {
-    e.base += 30;
+    e.base += 15;
   }
   PoidsSelonMaitre(e, s, maitre, kBaremeAtout);
   return e;

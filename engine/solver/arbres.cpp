@@ -301,6 +301,8 @@ const TFeuille* SolveurDoubleMort::FeuilleQuiRegle(const CaseArbre& noeud, int p
         if (Regle(BornesRacine(f, pli), plisGagnes, Cible) != Reglement::Aucun) {
           const int nombre = f.nombres[0] + f.nombres[1] + f.nombres[2] + f.nombres[3];
           if (meilleure == nullptr || nombre < meilleurNombre) {
+            // No leaf keys fewer than none: the newest such is the answer.
+            if (nombre == 0) return &f;
             meilleure = &f;
             meilleurNombre = nombre;
           }

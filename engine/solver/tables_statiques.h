@@ -114,15 +114,16 @@ inline constexpr TableDecalee<std::uint16_t, -1, 13> MasqueBas = [] {
 }();
 static_assert(sizeof(MasqueBas) == 15 * sizeof(std::uint16_t));
 
-// MasqueDepuis[r], r = -1..12: the ranks r..12 (kSuitFull with the bits below r cleared);
-// kSuitFull for r = -1.
-inline constexpr TableDecalee<std::uint16_t, -1, 12> MasqueDepuis = [] {
-  TableDecalee<std::uint16_t, -1, 12> t{};
+// MasqueDepuis[r], r = -1..13: the ranks r..12 (kSuitFull with the bits below r cleared);
+// kSuitFull for r = -1 and none for r = 13, so that the ranks above a card, MasqueDepuis[r + 1],
+// need no test for the ace.
+inline constexpr TableDecalee<std::uint16_t, -1, 13> MasqueDepuis = [] {
+  TableDecalee<std::uint16_t, -1, 13> t{};
   t[-1] = kSuitFull;
   for (int r = 0; r <= 12; ++r) t[r] = static_cast<std::uint16_t>(kSuitFull & ~((1 << r) - 1));
   return t;
 }();
-static_assert(sizeof(MasqueDepuis) == 14 * sizeof(std::uint16_t));
+static_assert(sizeof(MasqueDepuis) == 15 * sizeof(std::uint16_t));
 
 // MasquePaires[k], k = 0..13: 4^k - 1, the low 2k bits: the width of the k highest cards'
 // entries in an owner string (two bits per card, the highest card in the lowest bits).

@@ -64,6 +64,7 @@ TEST(StaticTables, EdgeEntries) {
   EXPECT_EQ(MasqueDepuis[-1], 0x1FFF);
   EXPECT_EQ(MasqueDepuis[0], 0x1FFF);
   EXPECT_EQ(MasqueDepuis[12], 0x1000);
+  EXPECT_EQ(MasqueDepuis[13], 0);
 
   EXPECT_EQ(MasquePaires[0], 0);
   EXPECT_EQ(MasquePaires[1], 0x3);

@@ -185,7 +185,11 @@ void SolveurDoubleMort::GenererCoups(TNoeud& n) {
         if (Mains[p][x] != 0) seule = x;
       } else if (consigne >= 31 && consigne <= 34) {
         const int x = consigne - 30;
-        if ((Mains[p][1] | Mains[p][2] | Mains[p][3] | Mains[p][4]) != Mains[p][x]) exclue = x;
+        // Suit by suit: the suits' rank masks overlap, so a club and a heart of one rank
+        // would look like nothing but the heart once OR-ed together.
+        for (Suit s = 1; s <= 4; ++s) {
+          if (s != x && Mains[p][s] != 0) exclue = x;
+        }
       }
     }
     for (Suit s = 4; s >= 1; --s) {

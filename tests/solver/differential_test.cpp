@@ -52,8 +52,11 @@ TEST(DifferentialDirective, TrickCountsAgreeWithMinimax) {
   for (int i = 0; i < 600; ++i) {
     const int cardsPerHand = 2 + static_cast<int>(rng() % 4);
     const int onTable = static_cast<int>(rng() % 4);
-    Tdonne p = RandomEndPosition(rng, cardsPerHand, onTable, static_cast<Strain>(rng() % 5),
-                                 1 + static_cast<Seat>(rng() % 4));
+    // Drawn one statement at a time: as arguments of one call, the compiler would choose the
+    // order of the draws, and with it the positions tested.
+    const auto strain = static_cast<Strain>(rng() % 5);
+    const Seat leader = 1 + static_cast<Seat>(rng() % 4);
+    Tdonne p = RandomEndPosition(rng, cardsPerHand, onTable, strain, leader);
     switch (rng() % 3) {
       case 0:
         p.ConsigneEntame = 10;

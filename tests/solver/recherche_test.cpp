@@ -121,6 +121,22 @@ TEST(LeadDirective, ImposedSuitTheLeaderHoldsRestrictsTheOpeningLead) {
   EXPECT_EQ(cards.record.nbCartes, 2);
 }
 
+// North, on lead at the second trick, may lead a heart only when holding nothing else. North's
+// one other card, the club four, has the rank of North's low heart: a test on the ranks of all
+// the suits at once took North for a hand of hearts alone. East's discard leaves North to lead
+// the club, and West makes the last three tricks.
+TEST(LeadDirective, ForbiddenSuitAtTheSecondTrickWithOtherSuitsOfTheSameRanks) {
+  Tdonne p =
+      Position("N:.K4..4 .85.9.6 3.Q.3.9 ..A5.J", kTrefle, kOuest, {{kPique, 2}, {kTrefle, 1}});
+  p.ConsigneEntame = 30 + kCoeur;
+  p.JoueurConsigne = kNord;
+  const BruteForceAnswer expected = BruteForceSolve(p);
+  EXPECT_EQ(expected.tricks, 3);
+  auto solveur = std::make_unique<SolveurDoubleMort>();
+  EXPECT_EQ(Solve(*solveur, p, kModePlis).record.plis[1], expected.tricks);
+  EXPECT_EQ(Sorted(Solve(*solveur, p, kModeCartes).cards), expected.cards);
+}
+
 // The relevant ranks of a node are lowered four suits at a time in one word: no suit's result may
 // leak into its neighbour's, whichever of the two ranks is the lower, and the unused first entry
 // stays as it was.

@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev
   libdds-dev # reference double-dummy solver, used only by the differential tests
   clang-format
-  clang # make fuzz: the PBN reader under libFuzzer
+  clang # the build of make build and make test; make fuzz: the PBN reader under libFuzzer
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
   time # /usr/bin/time -v: peak memory in bench/compare.sh
   valgrind # bench/instructions.sh: instructions and cache misses, steadier than times

@@ -34,10 +34,6 @@ constexpr std::uint64_t kMasqueCleOrdre = (std::uint64_t{1} << 37) - 1;
 // Beyond this many entries written since the last clear, clearing the whole caches is cheaper.
 constexpr std::size_t kEntreesSuivies = std::size_t{1} << 16;
 
-int Compte(std::int32_t masque) {
-  return CardCountTable[masque & kSuitFull];
-}
-
 std::size_t IndiceCache(int joueur, int couleur, int limite, std::int32_t enJeu) {
   return ((static_cast<std::size_t>(((joueur - 1) * 4 + (couleur - 1)) * 8 + limite)) << 13) |
          static_cast<std::size_t>(enJeu & kSuitFull);

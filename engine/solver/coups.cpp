@@ -12,10 +12,6 @@ namespace karvelto {
 
 namespace {
 
-int Compte(std::int32_t masque) {
-  return CardCountTable[masque & kSuitFull];
-}
-
 // The killer is the lead that cut off last at this depth. Only leads get it: once a card is led,
 // the heuristics see the trick (the cards on the table, the holdings still to play) and a card
 // that cut off in some other trick is a worse guess than theirs. Added to following cards and

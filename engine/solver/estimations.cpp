@@ -89,10 +89,6 @@ constexpr int kPlisSansDefausseForcee = 99;
 
 void SansLimite(Encaissement&) {}
 
-int Compte(std::int32_t masque) {
-  return CardCountTable[masque & kSuitFull];
-}
-
 // The tricks of the master trumps of the hand holding more of them (`a` and `b`: each hand's
 // masters). While the opponents hold trumps, the rank comes down to the lowest of those counted.
 int PlisDesMaitres(std::int32_t a, std::int32_t b, bool adversesOntAtouts, int& rang) {

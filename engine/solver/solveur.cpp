@@ -8,14 +8,6 @@
 
 namespace karvelto {
 
-namespace {
-
-int Compte(std::int32_t masque) {
-  return CardCountTable[masque & kSuitFull];
-}
-
-}  // namespace
-
 SolveurDoubleMort::SolveurDoubleMort() {
   RazOrdreCoups();
 }

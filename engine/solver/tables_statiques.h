@@ -16,6 +16,11 @@ namespace karvelto {
 
 inline constexpr int kMasquesRangs = 8192;
 
+// The cards of a solver mask (rank bits 0..12; the bits above are ignored).
+inline int Compte(std::int32_t masque) {
+  return SuitLength(static_cast<SuitMask>(masque));
+}
+
 // An array whose first entry has index `Premier` rather than 0.
 template <typename T, int Premier, int Dernier>
 struct TableDecalee {

@@ -685,8 +685,7 @@ int SolveurDoubleMort::PlisAtoutsDeTete(int joueur, int besoin, int& rang) const
       const int r = PlusHaute[reste];
       reste ^= static_cast<std::int32_t>(Bit32[r]);
       ++k;
-      const int dessus =
-          r == 12 ? 0 : Compte(adverses & static_cast<std::int32_t>(MasqueDepuis[r + 1]));
+      const int dessus = Compte(adverses & static_cast<std::int32_t>(MasqueDepuis[r + 1]));
       const int plis = k - dessus;
       const bool atteint = plis >= besoin;
       const bool meilleurAtteint = meilleur >= besoin;

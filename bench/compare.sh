@@ -12,7 +12,10 @@
 # Environment: BUILD_DIR (default build), TIMEOUT (seconds allowed to each karvelto-cli run;
 # none by default), CARDS (cards a hand, 13 by default; fewer gives end positions, for quick
 # runs), CPU (the processor every run is pinned to; by default the first one this script may
-# use). Build first with `make build`.
+# use), ROUNDS (how many times each program runs on the same deals, 1 by default: the times
+# add up, the order of the two programs alternates from one round to the next, and each round's
+# ratios are printed too, so that a drift of the machine's speed weighs on both). Build first
+# with `make build`.
 set -euo pipefail
 
 n=${1:-20}
@@ -36,6 +39,12 @@ cards=${CARDS:-13}
 "$generator" "$n" "$seed" --cards "$cards" >"$work/deals.txt"
 "$generator" "$n" "$seed" --cards "$cards" --lead >"$work/leads.txt"
 
+rounds=${ROUNDS:-1}
+if ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "compare.sh: ROUNDS must be a whole number from 1 up, not '$rounds'" >&2
+  exit 2
+fi
+
 limit=()
 if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi
 
@@ -44,7 +53,9 @@ if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi
 # compare the programs rather than the processors they landed on.
 . "$root/bench/processors.sh"
 pin=()
-cpu=${CPU:-$(allowed_processors | head -n 1)}
+# sed, not head: head may leave before the list is written, and the writer's broken pipe would
+# end the script.
+cpu=${CPU:-$(allowed_processors | sed -n 1p)}
 if [ -n "$cpu" ]; then pin=(taskset -c "$cpu"); fi
 
 # run NAME COMMAND...: standard output in NAME.out, the per-line times in NAME.err, the
@@ -63,16 +74,38 @@ run() {
   echo $(((end - start) / 1000)) >"$work/$name.wall"
 }
 
-# Whole-process wall time in seconds (the time program's own figure has 10 ms steps).
+# The files of every round of NAME: the first round's are NAME.*, round k's NAME.rk.*.
+rounds_of() {
+  local k
+  for ((k = 1; k <= rounds; ++k)); do
+    if [ "$k" -eq 1 ]; then echo "$1"; else echo "$1.r$k"; fi
+  done
+}
+# Whole-process wall time in seconds (the time program's own figure has 10 ms steps), and the
+# processor time, of the runs named, added up; wall and cpu take every round of NAME.
+wall_of() {
+  local name
+  for name in "$@"; do cat "$work/$name.wall"; done | awk '{t += $1} END {printf "%.3f", t / 1e6}'
+}
+cpu_of() {
+  local name
+  for name in "$@"; do cat "$work/$name.time"; done |
+    awk -F': ' '/User time/ {u += $2} /System time/ {s += $2} END {printf "%.3f", u + s}'
+}
 wall() {
-  awk '{printf "%.3f", $1 / 1e6}' "$work/$1.wall"
+  local names
+  mapfile -t names < <(rounds_of "$1")
+  wall_of "${names[@]}"
 }
 cpu() {
-  awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%.3f", u + s}' \
-    "$work/$1.time"
+  local names
+  mapfile -t names < <(rounds_of "$1")
+  cpu_of "${names[@]}"
 }
 peak_kb() {
-  awk -F': ' '/Maximum resident set size/ {print $2}' "$work/$1.time"
+  local name
+  for name in $(rounds_of "$1"); do cat "$work/$name.time"; done |
+    awk -F': ' '/Maximum resident set size/ {if ($2 > m) m = $2} END {print m}'
 }
 # Median, worst and the worst's line number of the 'time_ms' lines of NAME.err.
 per_deal() {
@@ -104,17 +137,52 @@ compare() {
     "$(wall "$ours")" "$(cpu "$ours")" "$(per_deal "$ours")"
   printf "  %-10s whole process %9s s wall, %9s s cpu; per deal %s\n" reference \
     "$(wall "$theirs")" "$(cpu "$theirs")" "$(per_deal "$theirs")"
-  if [ -e "$work/$ours.failed" ] || [ -e "$work/$theirs.failed" ]; then return; fi
-  awk -v a="$(wall "$ours")" -v b="$(wall "$theirs")" -v c="$(cpu "$ours")" -v d="$(cpu "$theirs")" \
-    'BEGIN {printf "  karvelto / reference: %.2f (wall), %.2f (cpu)\n", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0)}'
+  if ls "$work/$ours"*.failed "$work/$theirs"*.failed >/dev/null 2>&1; then return; fi
+  ratio "karvelto / reference:" "$(wall "$ours")" "$(wall "$theirs")" "$(cpu "$ours")" \
+    "$(cpu "$theirs")"
+  if [ "$rounds" -gt 1 ]; then
+    local k
+    for ((k = 1; k <= rounds; ++k)); do
+      local a b
+      a=$(rounds_of "$ours" | sed -n "${k}p")
+      b=$(rounds_of "$theirs" | sed -n "${k}p")
+      ratio "  round $k:" "$(wall_of "$a")" "$(wall_of "$b")" "$(cpu_of "$a")" "$(cpu_of "$b")"
+    done
+  fi
   echo "  $(agree "$ours" "$theirs")"
 }
+# ratio TITLE WALL_OURS WALL_THEIRS CPU_OURS CPU_THEIRS
+ratio() {
+  awk -v t="$1" -v a="$2" -v b="$3" -v c="$4" -v d="$5" \
+    'BEGIN {printf "  %s %.2f (wall), %.2f (cpu)\n", t, (b > 0 ? a / b : 0), (d > 0 ? c / d : 0)}'
+}
 
-echo "$n random deals of $cards cards a hand, seed $seed, one thread each${pin:+, all on processor $cpu}"
-run karvelto-table "${limit[@]}" "$cli" table --json --time "$work/deals.txt"
-run reference-table "$reference" table "$work/deals.txt"
-run karvelto-lead "${limit[@]}" "$cli" solve --time "$work/leads.txt"
-run reference-lead "$reference" lead "$work/leads.txt"
+# round K: the four runs of round K, the two programs in turn on each set, the reference first
+# in even rounds.
+round() {
+  local suffix=""
+  if [ "$1" -gt 1 ]; then suffix=".r$1"; fi
+  local tables=(run "karvelto-table$suffix" "${limit[@]}" "$cli" table --json --time "$work/deals.txt")
+  local tables_ref=(run "reference-table$suffix" "$reference" table "$work/deals.txt")
+  local leads=(run "karvelto-lead$suffix" "${limit[@]}" "$cli" solve --time "$work/leads.txt")
+  local leads_ref=(run "reference-lead$suffix" "$reference" lead "$work/leads.txt")
+  if (($1 % 2 == 1)); then
+    "${tables[@]}"
+    "${tables_ref[@]}"
+    "${leads[@]}"
+    "${leads_ref[@]}"
+  else
+    "${tables_ref[@]}"
+    "${tables[@]}"
+    "${leads_ref[@]}"
+    "${leads[@]}"
+  fi
+}
+
+several=""
+if [ "$rounds" -gt 1 ]; then several=", $rounds rounds"; fi
+echo "$n random deals of $cards cards a hand, seed $seed, one thread each${pin:+, all on processor $cpu}$several"
+for ((k = 1; k <= rounds; ++k)); do round "$k"; done
 
 compare "(a) contract tables" karvelto-table reference-table
 compare "(b) every opening lead, card mode" karvelto-lead reference-lead

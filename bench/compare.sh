@@ -20,6 +20,11 @@ set -euo pipefail
 
 n=${1:-20}
 seed=${2:-1}
+rounds=${ROUNDS:-1}
+if ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "compare.sh: ROUNDS must be a whole number from 1 up, not '$rounds'" >&2
+  exit 2
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
@@ -38,12 +43,6 @@ trap 'rm -rf "$work"' EXIT
 cards=${CARDS:-13}
 "$generator" "$n" "$seed" --cards "$cards" >"$work/deals.txt"
 "$generator" "$n" "$seed" --cards "$cards" --lead >"$work/leads.txt"
-
-rounds=${ROUNDS:-1}
-if ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "compare.sh: ROUNDS must be a whole number from 1 up, not '$rounds'" >&2
-  exit 2
-fi
 
 limit=()
 if [ -n "${TIMEOUT:-}" ]; then limit=(timeout "$TIMEOUT"); fi

@@ -73,38 +73,39 @@ run() {
   echo $(((end - start) / 1000)) >"$work/$name.wall"
 }
 
-# The files of every round of NAME: the first round's are NAME.*, round k's NAME.rk.*.
-rounds_of() {
+# The name of round K of NAME: the first round's files are NAME.*, round k's NAME.rk.*.
+round_name() {
+  if [ "$2" -eq 1 ]; then echo "$1"; else echo "$1.r$2"; fi
+}
+# every_round NAME EXT: the files NAME.EXT of every round, one after the other.
+every_round() {
+  local k
+  for ((k = 1; k <= rounds; ++k)); do cat "$work/$(round_name "$1" "$k").$2"; done
+}
+# Whether a run of NAME failed in any round.
+failed() {
   local k
   for ((k = 1; k <= rounds; ++k)); do
-    if [ "$k" -eq 1 ]; then echo "$1"; else echo "$1.r$k"; fi
+    if [ -e "$work/$(round_name "$1" "$k").failed" ]; then return 0; fi
   done
+  return 1
 }
-# Whole-process wall time in seconds (the time program's own figure has 10 ms steps), and the
-# processor time, of the runs named, added up; wall and cpu take every round of NAME.
-wall_of() {
-  local name
-  for name in "$@"; do cat "$work/$name.wall"; done | awk '{t += $1} END {printf "%.3f", t / 1e6}'
+# Whole-process wall time in seconds (the time program's own figure has 10 ms steps) and
+# processor time, added up over the measurements read.
+sum_wall() {
+  awk '{t += $1} END {printf "%.3f", t / 1e6}'
 }
-cpu_of() {
-  local name
-  for name in "$@"; do cat "$work/$name.time"; done |
-    awk -F': ' '/User time/ {u += $2} /System time/ {s += $2} END {printf "%.3f", u + s}'
+sum_cpu() {
+  awk -F': ' '/User time/ {u += $2} /System time/ {s += $2} END {printf "%.3f", u + s}'
 }
 wall() {
-  local names
-  mapfile -t names < <(rounds_of "$1")
-  wall_of "${names[@]}"
+  every_round "$1" wall | sum_wall
 }
 cpu() {
-  local names
-  mapfile -t names < <(rounds_of "$1")
-  cpu_of "${names[@]}"
+  every_round "$1" time | sum_cpu
 }
 peak_kb() {
-  local name
-  for name in $(rounds_of "$1"); do cat "$work/$name.time"; done |
-    awk -F': ' '/Maximum resident set size/ {if ($2 > m) m = $2} END {print m}'
+  every_round "$1" time | awk -F': ' '/Maximum resident set size/ {if ($2 > m) m = $2} END {print m}'
 }
 # Median, worst and the worst's line number of the 'time_ms' lines of NAME.err.
 per_deal() {
@@ -136,16 +137,16 @@ compare() {
     "$(wall "$ours")" "$(cpu "$ours")" "$(per_deal "$ours")"
   printf "  %-10s whole process %9s s wall, %9s s cpu; per deal %s\n" reference \
     "$(wall "$theirs")" "$(cpu "$theirs")" "$(per_deal "$theirs")"
-  if ls "$work/$ours"*.failed "$work/$theirs"*.failed >/dev/null 2>&1; then return; fi
+  if failed "$ours" || failed "$theirs"; then return; fi
   ratio "karvelto / reference:" "$(wall "$ours")" "$(wall "$theirs")" "$(cpu "$ours")" \
     "$(cpu "$theirs")"
   if [ "$rounds" -gt 1 ]; then
-    local k
+    local k a b
     for ((k = 1; k <= rounds; ++k)); do
-      local a b
-      a=$(rounds_of "$ours" | sed -n "${k}p")
-      b=$(rounds_of "$theirs" | sed -n "${k}p")
-      ratio "  round $k:" "$(wall_of "$a")" "$(wall_of "$b")" "$(cpu_of "$a")" "$(cpu_of "$b")"
+      a="$work/$(round_name "$ours" "$k")"
+      b="$work/$(round_name "$theirs" "$k")"
+      ratio "  round $k:" "$(sum_wall <"$a.wall")" "$(sum_wall <"$b.wall")" \
+        "$(sum_cpu <"$a.time")" "$(sum_cpu <"$b.time")"
     done
   fi
   echo "  $(agree "$ours" "$theirs")"
@@ -159,12 +160,12 @@ ratio() {
 # round K: the four runs of round K, the two programs in turn on each set, the reference first
 # in even rounds.
 round() {
-  local suffix=""
-  if [ "$1" -gt 1 ]; then suffix=".r$1"; fi
-  local tables=(run "karvelto-table$suffix" "${limit[@]}" "$cli" table --json --time "$work/deals.txt")
-  local tables_ref=(run "reference-table$suffix" "$reference" table "$work/deals.txt")
-  local leads=(run "karvelto-lead$suffix" "${limit[@]}" "$cli" solve --time "$work/leads.txt")
-  local leads_ref=(run "reference-lead$suffix" "$reference" lead "$work/leads.txt")
+  local tables=(run "$(round_name karvelto-table "$1")" "${limit[@]}" "$cli" table --json --time
+    "$work/deals.txt")
+  local tables_ref=(run "$(round_name reference-table "$1")" "$reference" table "$work/deals.txt")
+  local leads=(run "$(round_name karvelto-lead "$1")" "${limit[@]}" "$cli" solve --time
+    "$work/leads.txt")
+  local leads_ref=(run "$(round_name reference-lead "$1")" "$reference" lead "$work/leads.txt")
   if (($1 % 2 == 1)); then
     "${tables[@]}"
     "${tables_ref[@]}"

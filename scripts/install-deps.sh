@@ -17,6 +17,26 @@ packages=(
   libclang-rt-14-dev # libFuzzer and the sanitizers' runtime for clang
   time # /usr/bin/time -v: peak memory in bench/compare.sh
   valgrind # bench/instructions.sh: instructions and cache misses, steadier than times
+  # The desktop program: Qt 6 Widgets, its sound effects and SVG rendering for the pictures made
+  # at build time, and Qt's own French texts for the standard buttons of message boxes.
+  qt6-base-dev
+  qt6-multimedia-dev
+  qt6-svg-dev
+  qt6-translations-l10n
+  # QSoundEffect needs none of them, but Qt Multimedia crashes without them if anything ever
+  # builds a media player.
+  gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good
+  fonts-liberation2 # metric twins of the fonts the sheets ask for (Courier New, Times New Roman)
+  # Card faces and button pictures rendered at build time from vector sources.
+  adwaita-icon-theme
+  # Running the program and its screenshots without a display, and checking the PDF guides.
+  xvfb
+  xauth
+  x11-utils
+  imagemagick
+  poppler-utils
+  dpkg-dev # make package: the .deb
 )
 
 missing=()

@@ -248,4 +248,32 @@ void AnalysePuzzle(VariablesGlobales& vg, SolveurDoubleMort& solveur,
   CalculeContratsPuzzle(vg, solveur, progression);
 }
 
+ResultatAnalyse ExtraitResultat(const VariablesGlobales& vg) {
+  return {vg.dil.mains,     vg.ContratsDonne,  vg.ContratsPuzzle,
+          vg.PlisDeclarant, vg.PointsContrats, vg.DureesResolution,
+          vg.dil.meilleurs, vg.dil.par,        vg.legendeCPU};
+}
+
+void RangeResultat(VariablesGlobales& vg, const ResultatAnalyse& r) {
+  vg.dil.mains = r.mains;
+  vg.ContratsDonne = r.ContratsDonne;
+  vg.ContratsPuzzle = r.ContratsPuzzle;
+  vg.PlisDeclarant = r.PlisDeclarant;
+  vg.PointsContrats = r.PointsContrats;
+  vg.DureesResolution = r.DureesResolution;
+  vg.dil.meilleurs = r.meilleurs;
+  vg.dil.par = r.par;
+  vg.legendeCPU = r.legendeCPU;
+}
+
+ResultatAnalyse Analyse(GenreAnalyse genre, VariablesGlobales entree, SolveurDoubleMort& solveur,
+                        const Progression& progression) {
+  if (genre == GenreAnalyse::Donne) {
+    AnalyseDonne(entree, solveur, progression);
+  } else {
+    AnalysePuzzle(entree, solveur, progression);
+  }
+  return ExtraitResultat(entree);
+}
+
 }  // namespace karvelto

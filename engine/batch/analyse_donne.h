@@ -3,6 +3,8 @@
 // an end position. Everything lands in the program-wide state, where the sheets read it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,29 @@ void AnalyseDonne(VariablesGlobales& vg, SolveurDoubleMort& solveur,
 // DureesResolution and vg.legendeCPU. No scores, best contracts or par.
 void AnalysePuzzle(VariablesGlobales& vg, SolveurDoubleMort& solveur,
                    const Progression& progression = {});
+
+// What an analysis writes into the program-wide state, as one value: work off the interface
+// thread returns it, and the interface thread stores it once the work is over, so an analysis
+// that is abandoned leaves the state as it was.
+struct ResultatAnalyse {
+  std::array<std::string, 5> mains;
+  TcontratsJeu ContratsDonne{};
+  TcontratsJeu ContratsPuzzle{};
+  std::array<std::array<std::uint8_t, 5>, 5> PlisDeclarant{};
+  TPointsContrats PointsContrats{};
+  std::array<std::array<double, 5>, 5> DureesResolution{};
+  std::array<std::array<TmeilleurContrat, 2>, 5> meilleurs{};
+  std::array<std::array<contratPar, 3>, 4> par{};
+  std::string legendeCPU;
+};
+
+enum class GenreAnalyse { Donne, Puzzle };
+
+// The analysis of `entree` (a copy of the state: it reads its grid and settings), as a value.
+ResultatAnalyse Analyse(GenreAnalyse genre, VariablesGlobales entree, SolveurDoubleMort& solveur,
+                        const Progression& progression = {});
+ResultatAnalyse ExtraitResultat(const VariablesGlobales& vg);
+void RangeResultat(VariablesGlobales& vg, const ResultatAnalyse& r);
 
 void CalculeContrats(VariablesGlobales& vg, SolveurDoubleMort& solveur,
                      const Progression& progression);

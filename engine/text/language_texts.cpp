@@ -187,6 +187,11 @@ constexpr LanguageTextRow kLanguageTextRows[] = {
     {&LanguageTexts::puzzleWrongCardGives, " Carte incorrecte qui donne ", "Card not correct which gives "},
     {&LanguageTexts::puzzleLostOneTrickFirst, "une levée", "one trick"},
     {&LanguageTexts::puzzleLostOneTrickSecond, "une levée", "one trick"},
+
+    // Desktop program
+    {&LanguageTexts::documentNotOpened, " Aucun programme n'a pu ouvrir ce document.\r Vous le trouverez ici : ", " No program could open this document.\r You will find it here: "},
+    {&LanguageTexts::pauseAbandon, "Abandonner l'analyse", "Abandon the analysis"},
+    {&LanguageTexts::pauseAbandonHint, " Arrête l'analyse et revient à la saisie des mains, sans rien changer ", " Stops the analysis and goes back to the hands entry, changing nothing "},
 };
 
 constexpr ScoreWordRow kScoreWordRows[] = {

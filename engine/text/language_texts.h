@@ -215,6 +215,11 @@ struct LanguageTexts {
   std::string puzzleLostOneTrickFirst;
   std::string puzzleLostOneTrickSecond;
 
+  // Desktop program: what a desktop without a viewer or a long analysis needs said.
+  std::string documentNotOpened;  // followed by the path of the document
+  std::string pauseAbandon;
+  std::string pauseAbandonHint;
+
   // Texts that the sheets compose in code rather than take from the table.
   std::vector<std::string> entryPbnMemo;   // lines of the memo about the PBN standard
   std::vector<std::string> generatorMemo;  // lines of the generator dialog's memo

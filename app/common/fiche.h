@@ -1,0 +1,43 @@
+// What every form of the program is: a page drawn on the 1024 x 768 design, placed again at
+// every change of size, inside a scroll area that only shows its bars on a window smaller than
+// the design. Forms are shown one at a time by the navigator.
+#pragma once
+
+#include <QScrollArea>
+#include <QWidget>
+
+#include "common/compose_fiche.h"
+#include "model/variables_globales.h"
+
+namespace karvelto {
+
+// Hints are read, not glanced at: they stay ten seconds.
+inline constexpr int kDureeBulleMs = 10000;
+void FixeBulle(QWidget* controle, const QString& texte);
+
+class Fiche : public QWidget {
+  Q_OBJECT
+
+ public:
+  Fiche(VariablesGlobales& vg, const char* nom, QWidget* parent = nullptr);
+
+  // Copies the texts of the current language into the controls.
+  virtual void FaitLangue() {}
+
+  QWidget* Page() const { return page_; }
+  ComposeFiche& Grille() { return grille_; }
+  void Replace();  // places every control again at the current size
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+  VariablesGlobales& vg_;
+
+ private:
+  QScrollArea* defilement_;
+  QWidget* page_;
+  ComposeFiche grille_;
+};
+
+}  // namespace karvelto

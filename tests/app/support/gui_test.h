@@ -1,0 +1,43 @@
+// What the tests of the desktop program share: the generated program folder, boxes that the
+// test answers instead of a person, and a look-up of controls by their names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+
+#include "common/dialogues.h"
+
+namespace karvelto::test {
+
+inline QString DossierProgrammeDeTest() {
+  return QStringLiteral(KARVELTO_TEST_PROGRAM_FOLDER);
+}
+
+// The home folder of the test process: a fresh temporary folder (data, desktop, language file).
+QString DossierPersonnelDeTest();
+
+// Records every text shown, and answers questions from a queue (No once it is empty).
+class FauxDialogues : public Dialogues {
+ public:
+  void Message(const QString& texte) override { messages.push_back(texte); }
+  bool Question(const QString& texte) override {
+    questions.push_back(texte);
+    if (reponses.empty()) return false;
+    const bool r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
+  QStringList messages;
+  QStringList questions;
+  std::deque<bool> reponses;
+};
+
+// The control of that name under `racine`; a test failure when there is none.
+template <typename T = QWidget>
+T* Controle(QWidget* racine, const QString& nom) {
+  return racine->findChild<T*>(nom);
+}
+
+}  // namespace karvelto::test

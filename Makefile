@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # system's compiler, so that the tests also run on code of the other one.
 COMPILER ?= clang++
 
-.PHONY: deps build run test test-asan test-tsan test-long bench fuzz format clean
+.PHONY: deps build run screens test test-asan test-tsan test-long bench fuzz package format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -18,9 +18,13 @@ build: deps
 	  $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Until the desktop program exists, run the command-line tool on an example position.
+# The desktop program, full screen; without a display it says how to run it under xvfb-run.
 run: build
-	./$(BUILD_DIR)/karvelto-cli solve examples/end-positions.txt
+	./$(BUILD_DIR)/karvelto
+
+# Pictures of every sheet, in both languages and at the sizes that matter, to look at.
+screens: build
+	./$(BUILD_DIR)/karvelto-screens $(BUILD_DIR)/share/karvelto $(BUILD_DIR)/screens
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long
@@ -51,6 +55,11 @@ fuzz: deps
 	mkdir -p build-fuzz/corpus
 	cp -n fuzz/corpus/* tests/pbn/fixtures/* build-fuzz/corpus/
 	cd build-fuzz && ./fuzz/pbn_reader_fuzz -max_total_time=$(FUZZ_SECONDS) corpus
+
+# The Debian package of the build, made by CPack from the install rules (cmake/Packaging.cmake):
+# $(BUILD_DIR)/karvelto_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

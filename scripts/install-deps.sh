@@ -37,6 +37,14 @@ packages=(
   imagemagick
   poppler-utils
   dpkg-dev # make package: the .deb
+  # The install test validates the installed desktop entry and AppStream metainfo.
+  desktop-file-utils
+  appstream
+  # The pictures of the program folder: the court figures of the cards come from this deck, and
+  # every letter drawn on a picture from these two font families.
+  gnome-cards-data
+  fonts-dejavu-core
+  fonts-dejavu-extra
 )
 
 missing=()

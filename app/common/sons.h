@@ -33,12 +33,17 @@ class LecteurSonsQt : public QObject, public LecteurSons {
   bool SortieAudio();
 
   Dialogues& dialogues_;
-  int sortie_ = -1;  // -1 not asked yet, 0 none, 1 a device
+  int sortie_ = -1;     // -1 not asked yet, 0 none, 1 a device
+  bool echec_ = false;  // a sound failed to load
   std::map<QString, QSoundEffect*> effets_;
   QSoundEffect* enCours_ = nullptr;
 };
 
 // The message of a sound file that is not there.
 QString MessageFichierAbsent(const QString& chemin);
+
+// Whether the bytes are a whole PCM WAV file: its chunks walked one by one, a format chunk of
+// PCM and a data chunk that the file holds entirely.
+bool EstOndePcm(const QByteArray& octets);
 
 }  // namespace karvelto

@@ -5,6 +5,7 @@
 #include "common/dialogues.h"
 #include "common/images.h"
 #include "common/program_files.h"
+#include "common/styles.h"
 
 namespace karvelto {
 
@@ -13,8 +14,8 @@ namespace {
 // The design of the form on the 1024 x 768 reference: the sentences one under the other in the
 // middle band, then the flags and the two buttons in one row.
 constexpr int kGaucheTextes = 92, kLargeurTextes = 840;
-constexpr int kHautTextes = 212, kPasTextes = 58, kHauteurTexte = 50;
-constexpr int kHautRangee = 640, kHauteurRangee = 60;
+constexpr int kHautTextes = 200, kPasTextes = 60, kHauteurTexte = 60;
+constexpr int kHautRangee = 648, kHauteurRangee = 60;
 
 QString Chemin(const std::string& dossier, std::string_view nom) {
   return QString::fromStdString(dossier) + QLatin1Char('/') +
@@ -70,9 +71,7 @@ TForm1::TForm1(VariablesGlobales& vg, const std::string& fond, QWidget* parent)
   g.Ajoute(Button3, {656, kHautRangee, 140, kHauteurRangee}, GenreControle::Bouton);
   for (QPushButton* b : {Button4, Button3}) {
     b->setCursor(Qt::PointingHandCursor);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
+    b->setStyleSheet(StyleBoutonDore());
   }
 
   connect(Image2, &ImageCliquable::clicked, this, &TForm1::Image2Click);

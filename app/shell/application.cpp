@@ -13,6 +13,7 @@
 #include "sheets/puzzle/fiche_puzzle.h"
 #include "shell/accueil.h"
 #include "shell/dossiers.h"
+#include "shell/mise_a_jour.h"
 #include "shell/navigateur.h"
 #include "shell/pause.h"
 
@@ -49,6 +50,9 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   connect(form1_, &TForm1::LangueChoisie, this, &Application::ChangeLangue);
   connect(form1_, &TForm1::EntreeDemandee, this, &Application::OuvreSaisie);
   connect(form1_, &TForm1::FinDemandee, this, [this] { emit FinDemandee(0); });
+
+  miseAJour_ = std::make_unique<VerificationMiseAJour>(vg_, *dialogues_, *navigateur_);
+  connect(miseAJour_.get(), &VerificationMiseAJour::FinDemandee, this, &Application::FinDemandee);
 }
 
 Application::~Application() = default;
@@ -106,6 +110,8 @@ void Application::Montre() {
     }
     navigateur_->showFullScreen();
   }
+  // Once the home form is up; it asks nothing of the network when no server is named.
+  miseAJour_->Verifiedate();
 }
 
 void Application::ChangeLangue(const std::string& langue) {

@@ -27,6 +27,7 @@ class TForm4;
 class Tform5;
 class TForm6;
 class TForm12;
+class VerificationMiseAJour;
 
 struct OptionsDemarrage {
   QString dossierProgramme;  // the generated share/karvelto folder
@@ -91,6 +92,8 @@ class Application : public QObject {
   Tform5* form5_ = nullptr;
   TForm6* form6_ = nullptr;
   TForm12* form12_ = nullptr;
+  // Last, so that it goes first: it may hold a box or a download over the window.
+  std::unique_ptr<VerificationMiseAJour> miseAJour_;
 };
 
 }  // namespace karvelto

@@ -3,6 +3,7 @@
 #include "common/dialogues.h"
 #include "common/images.h"
 #include "common/program_files.h"
+#include "common/styles.h"
 #include "shell/navigateur.h"
 
 namespace karvelto {
@@ -23,13 +24,16 @@ TForm4::TForm4(VariablesGlobales& vg, Navigateur& navigateur, QWidget* parent)
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 95);
   ProgressBar1->setTextVisible(false);
+  ProgressBar1->setStyleSheet(StyleBarreProgression());
   g.Ajoute(ProgressBar1, {387, 676, 250, 16}, GenreControle::Cadre);
 
   Button1 = new QPushButton(page);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setCursor(Qt::PointingHandCursor);
+  Button1->setStyleSheet(StyleBoutonDore());
   Button1->hide();
-  g.Ajoute(Button1, {412, 708, 200, 34}, GenreControle::Bouton);
+  // Read at a glance while waiting: the characters of a picture button, not of a small one.
+  g.Ajoute(Button1, {402, 706, 220, 36}, GenreControle::Bouton, 0, 1.0);
   connect(Button1, &QPushButton::clicked, this, &TForm4::Abandonne);
 
   delaiAbandon_.setSingleShot(true);

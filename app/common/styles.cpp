@@ -1,0 +1,24 @@
+#include "common/styles.h"
+
+namespace karvelto {
+
+QString StyleBoutonDore() {
+  return QStringLiteral(
+      "QPushButton { color: #FFF6D5; font-weight: bold; letter-spacing: 1px;"
+      " border: 2px solid #C9A54A; border-radius: 6px; padding: 0 8px;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1E5A50, stop:1 #0C332D); }"
+      "QPushButton:hover { border-color: #F2D37A;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #287063, stop:1 #124139); }"
+      "QPushButton:pressed { background: #0A2924; }"
+      "QPushButton:focus { border-color: #F2D37A; }"
+      "QPushButton:disabled { color: #8FA9A3; border-color: #5F6F5A; }");
+}
+
+QString StyleBarreProgression() {
+  return QStringLiteral(
+      "QProgressBar { border: 1px solid #C9A54A; border-radius: 4px; background: #0A2924; }"
+      "QProgressBar::chunk { border-radius: 3px;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F2D37A, stop:1 #B8892F); }");
+}
+
+}  // namespace karvelto

@@ -15,9 +15,6 @@ TForm4::TForm4(VariablesGlobales& vg, Navigateur& navigateur, QWidget* parent)
 
   Image1 = new QLabel(page);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(ChargeImage(QString::fromStdString(vg.GestFic.dossierProgramme) + '/' +
-                                QString::fromUtf8(fichiers::kDossierFonds.data()) +
-                                QString::fromUtf8(fichiers::kPause.data())));
   g.Ajoute(Image1, {0, 0, 1024, 768}, GenreControle::Image);
 
   ProgressBar1 = new QProgressBar(page);
@@ -44,6 +41,17 @@ TForm4::TForm4(VariablesGlobales& vg, Navigateur& navigateur, QWidget* parent)
   connect(&travail_, &AnalyseEnFond::Terminee, this,
           [this](const ResultatAnalyse& r) { Termine(true, &r); });
   FaitLangue();
+}
+
+void TForm4::showEvent(QShowEvent* e) {
+  // A large picture, read only when a first analysis shows it: a session that analyses
+  // nothing never holds it.
+  if (Image1->pixmap().isNull()) {
+    Image1->setPixmap(ChargeImage(QString::fromStdString(vg_.GestFic.dossierProgramme) + '/' +
+                                  QString::fromUtf8(fichiers::kDossierFonds.data()) +
+                                  QString::fromUtf8(fichiers::kPause.data())));
+  }
+  Fiche::showEvent(e);
 }
 
 void TForm4::FaitLangue() {

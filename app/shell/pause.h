@@ -35,6 +35,7 @@ class TForm4 : public Fiche {
   static constexpr int kDelaiAbandonMs = 1500;
 
  private:
+  void showEvent(QShowEvent* e) override;
   void Termine(bool terminee, const ResultatAnalyse* resultat);
 
   Navigateur& navigateur_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dossier_temporaire.h"
+#include "donnes_exemple.h"
 #include "pbn/lecture_pbn.h"
 #include "pbn/pbn_texte.h"
 
@@ -15,12 +16,9 @@ using testing::DossierTemporaire;
 using testing::EcritFichier;
 using testing::LitFichier;
 
-constexpr std::string_view kDeal1 =
-    "N:53.92.K42.KT5432 QT2.KT876.AQ986. A9876.A43.T53.J8 KJ4.QJ5.J7.AQ976";
-constexpr std::string_view kDeal2 =
-    "N:QJ8.K92.74.98762 7632.AT.KQ9.AK54 A9.Q75.JT865.QJT KT54.J8643.A32.3";
-constexpr std::string_view kDeal3 =
-    "N:A764.KJ3.AQ4.Q82 KJT32.Q5.T52.AT3 5.T872.976.KJ975 Q98.A964.KJ83.64";
+using testing::kDeal1;
+using testing::kDeal2;
+using testing::kDeal3;
 
 std::string Fixture(std::string_view nom) {
   return std::string(KARVELTO_PBN_FIXTURES) + "/" + std::string(nom);

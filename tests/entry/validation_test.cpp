@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "../pbn/dossier_temporaire.h"
 #include "../pbn/donnes_exemple.h"
+#include "../pbn/dossier_temporaire.h"
 #include "generator/generateur.h"
 
 namespace karvelto {

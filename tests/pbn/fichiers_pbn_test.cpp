@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "dossier_temporaire.h"
 #include "donnes_exemple.h"
+#include "dossier_temporaire.h"
 #include "pbn/lecture_pbn.h"
 #include "pbn/pbn_texte.h"
 

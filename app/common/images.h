@@ -4,9 +4,17 @@
 
 #include <QPixmap>
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace karvelto {
 
+// A file under a folder of the state (written with or without its final "/").
+QString CheminDans(const std::string& dossier, std::string_view relatif);
+
 QPixmap ChargeImage(const QString& chemin);
+inline QPixmap ChargeImage(const std::string& dossier, std::string_view relatif) {
+  return ChargeImage(CheminDans(dossier, relatif));
+}
 
 }  // namespace karvelto

@@ -17,11 +17,6 @@ constexpr int kGaucheTextes = 92, kLargeurTextes = 840;
 constexpr int kHautTextes = 200, kPasTextes = 60, kHauteurTexte = 60;
 constexpr int kHautRangee = 648, kHauteurRangee = 60;
 
-QString Chemin(const std::string& dossier, std::string_view nom) {
-  return QString::fromStdString(dossier) + QLatin1Char('/') +
-         QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
-}
-
 }  // namespace
 
 TForm1::TForm1(VariablesGlobales& vg, const std::string& fond, QWidget* parent)
@@ -32,9 +27,8 @@ TForm1::TForm1(VariablesGlobales& vg, const std::string& fond, QWidget* parent)
   Image4 = new QLabel(page);
   Image4->setObjectName(QStringLiteral("Image4"));
   if (!fond.empty()) {
-    Image4->setPixmap(ChargeImage(QString::fromStdString(vg.GestFic.dossierProgramme) + '/' +
-                                  QString::fromUtf8(fichiers::kDossierFonds.data()) +
-                                  QString::fromStdString(fond) + QStringLiteral(".png")));
+    Image4->setPixmap(ChargeImage(vg.GestFic.dossierProgramme,
+                                  std::string(fichiers::kDossierFonds) + fond + ".png"));
   }
   g.Ajoute(Image4, {0, 0, 1024, 768}, GenreControle::Image);
 
@@ -56,11 +50,11 @@ TForm1::TForm1(VariablesGlobales& vg, const std::string& fond, QWidget* parent)
 
   Image2 = new ImageCliquable(page);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setPixmap(ChargeImage(Chemin(vg.dossierImages, fichiers::kDrapeauFrancais)));
+  Image2->setPixmap(ChargeImage(vg.dossierImages, fichiers::kDrapeauFrancais));
   g.Ajoute(Image2, {232, kHautRangee, 90, kHauteurRangee}, GenreControle::Image);
   Image3 = new ImageCliquable(page);
   Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setPixmap(ChargeImage(Chemin(vg.dossierImages, fichiers::kDrapeauAnglais)));
+  Image3->setPixmap(ChargeImage(vg.dossierImages, fichiers::kDrapeauAnglais));
   g.Ajoute(Image3, {338, kHautRangee, 90, kHauteurRangee}, GenreControle::Image);
 
   Button4 = new QPushButton(page);

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 
+#include "common/images.h"
 #include "common/program_files.h"
 #include "sheets/analysis/fiche_analyse.h"
 #include "sheets/analysis/vue_texte.h"
@@ -132,9 +133,9 @@ void Application::OuvreSaisie() {
   navigateur_->Montre(form2_);
 }
 
-bool Application::OuvreAide(const QString& nom) {
-  return OuvreDocument(QString::fromStdString(vg_.dossierAide) + QLatin1Char('/') + nom,
-                       *dialogues_, vg_.textes, ouvreur_);
+bool Application::OuvreAide(std::string_view document) {
+  return OuvreDocument(CheminDans(vg_.GestFic.dossierProgramme, document), *dialogues_, vg_.textes,
+                       ouvreur_);
 }
 
 }  // namespace karvelto

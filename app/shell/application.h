@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/aide.h"
 #include "common/dialogues.h"
@@ -52,8 +53,8 @@ class Application : public QObject {
   Dialogues& Boites() { return *dialogues_; }
   LecteurSons& Sons() { return *sons_; }
   void SetOuvreurDocuments(OuvreurDocuments o) { ouvreur_ = std::move(o); }
-  // Opens a document of the help folder (Aide_Fr.pdf, ...), or says why it cannot.
-  bool OuvreAide(const QString& nom);
+  // Opens a document of the table (fichiers::kAideFrancais, ...), or says why it cannot.
+  bool OuvreAide(std::string_view document);
 
   TForm1& Accueil() { return *form1_; }
   TForm2& Saisie() { return *form2_; }

@@ -235,9 +235,7 @@ void VerificationMiseAJour::MontreBouton() {
   if (fenetre_ == nullptr) return;
   bouton_ = new QPushButton(fenetre_);
   bouton_->setObjectName(QString::fromLatin1(kNomBouton));
-  const QPixmap image = ChargeImage(
-      QString::fromStdString(vg_.dossierImages) + QLatin1Char('/') +
-      QString::fromUtf8(fichiers::kEmail.data(), static_cast<qsizetype>(fichiers::kEmail.size())));
+  const QPixmap image = ChargeImage(vg_.dossierImages, fichiers::kEmail);
   // A disabled button greys its picture; this one is disabled only so that it cannot be
   // pressed, and keeps its colours.
   QIcon icone;

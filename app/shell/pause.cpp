@@ -47,9 +47,9 @@ void TForm4::showEvent(QShowEvent* e) {
   // A large picture, read only when a first analysis shows it: a session that analyses
   // nothing never holds it.
   if (Image1->pixmap().isNull()) {
-    Image1->setPixmap(ChargeImage(QString::fromStdString(vg_.GestFic.dossierProgramme) + '/' +
-                                  QString::fromUtf8(fichiers::kDossierFonds.data()) +
-                                  QString::fromUtf8(fichiers::kPause.data())));
+    Image1->setPixmap(
+        ChargeImage(vg_.GestFic.dossierProgramme,
+                    std::string(fichiers::kDossierFonds) + std::string(fichiers::kPause)));
   }
   Fiche::showEvent(e);
 }

@@ -17,6 +17,7 @@
 
 #include "common/compose_fiche.h"
 #include "common/fiche.h"
+#include "common/program_files.h"
 #include "gui_test.h"
 #include "sheets/entry/fiche_saisie.h"
 #include "shell/accueil.h"
@@ -255,6 +256,19 @@ TEST_F(DemarrageTest, EnterShowsTheEntrySheetInDealModeAndQuitEndsWithZero) {
   QTest::mouseClick(Controle(d.Fenetre(), "Button3"), Qt::LeftButton);
   ASSERT_EQ(fin.count(), 1);
   EXPECT_EQ(fin.at(0).at(0).toInt(), 0);
+}
+
+TEST_F(DemarrageTest, TheGuidesOpenFromTheProgramFolder) {
+  Demarrage d;
+  QStringList demandes;
+  d.application->SetOuvreurDocuments([&](const QString& chemin) {
+    demandes << chemin;
+    return true;
+  });
+  EXPECT_TRUE(d.application->OuvreAide(fichiers::kAideAnglais));
+  ASSERT_EQ(demandes.size(), 1);
+  EXPECT_EQ(demandes.front(), test::DossierProgrammeDeTest() + "/Help/Aide_An.pdf");
+  EXPECT_TRUE(d.dialogues.messages.isEmpty());
 }
 
 TEST(ComposeFiche, FontRulesOfEachKind) {

@@ -1,5 +1,6 @@
 #include "common/dialogues.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace karvelto {
@@ -19,6 +20,18 @@ bool DialoguesQt::Question(const QString& texte) {
   return QMessageBox::question(parent_, QStringLiteral("Karvelto"), texte,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+}  // namespace karvelto
+
+namespace karvelto {
+
+std::optional<QString> DialoguesQt::Saisie(const QString& titre, const QString& invite,
+                                           const QString& defaut) {
+  bool ok = false;
+  QString reponse = QInputDialog::getText(parent_, titre, invite, QLineEdit::Normal, defaut, &ok);
+  if (!ok) return std::nullopt;
+  return reponse;
 }
 
 }  // namespace karvelto

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -14,6 +15,9 @@ class Dialogues {
   virtual ~Dialogues() = default;
   virtual void Message(const QString& texte) = 0;   // OK
   virtual bool Question(const QString& texte) = 0;  // Yes (true) or No
+  // A line of text asked with its title, prompt and proposed answer; nullopt when cancelled.
+  virtual std::optional<QString> Saisie(const QString& titre, const QString& invite,
+                                        const QString& defaut) = 0;
 };
 
 // Modal boxes over the window of the program.
@@ -23,6 +27,8 @@ class DialoguesQt : public Dialogues {
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Message(const QString& texte) override;
   bool Question(const QString& texte) override;
+  std::optional<QString> Saisie(const QString& titre, const QString& invite,
+                                const QString& defaut) override;
 
  private:
   QWidget* parent_;

@@ -39,6 +39,7 @@ void Fiche::Replace() {
   page_->resize(static_cast<int>(std::lround(kLargeurReference * f.h)),
                 static_cast<int>(std::lround(kHauteurReference * f.v)));
   grille_.Place(f);
+  ApresPlacement();
 }
 
 void Fiche::resizeEvent(QResizeEvent* e) {

@@ -31,6 +31,8 @@ class Fiche : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // After every placement: what a sheet lays out itself (cards at their fixed size) follows.
+  virtual void ApresPlacement() {}
 
   VariablesGlobales& vg_;
 

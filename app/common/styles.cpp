@@ -21,4 +21,14 @@ QString StyleBarreProgression() {
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F2D37A, stop:1 #B8892F); }");
 }
 
+QString StyleBoutonImage() {
+  return QStringLiteral(
+      "QToolButton { color: #FFF6D5; background: #003333; border: 1px solid #2F6B60;"
+      " border-radius: 4px; padding: 1px 4px; }"
+      "QToolButton:hover { border-color: #F2D37A; background: #0C4640; }"
+      "QToolButton:pressed { background: #002222; }"
+      "QToolButton:checked { border: 2px solid #F2D37A; }"
+      "QToolButton:disabled { color: #6F8F89; }");
+}
+
 }  // namespace karvelto

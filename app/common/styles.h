@@ -8,5 +8,8 @@ namespace karvelto {
 
 QString StyleBoutonDore();
 QString StyleBarreProgression();
+// The picture buttons of the sheets: their pictures are painted on the sheet's colour, so the
+// button shows that colour and only a frame when the pointer is over it.
+QString StyleBoutonImage();
 
 }  // namespace karvelto

@@ -36,14 +36,15 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
 
   // The forms in the order of their numbers; each is a page of the one window.
   form1_ = new TForm1(vg_, ecran_.fond);
-  form2_ = new TForm2(vg_);
+  form2_ = new TForm2(vg_, *dialogues_, *sons_);
   form3_ = new TForm3(vg_);
   form4_ = new TForm4(vg_, *navigateur_);
   form5_ = new Tform5(vg_);
   form6_ = new TForm6(vg_);
-  form12_ = new TForm12(vg_);
+  // The generator's bounds are a modal dialog over the entry sheet, not a page.
+  form12_ = new TForm12(vg_, navigateur_.get());
   for (QWidget* f :
-       std::initializer_list<QWidget*>{form1_, form2_, form3_, form4_, form5_, form6_, form12_}) {
+       std::initializer_list<QWidget*>{form1_, form2_, form3_, form4_, form5_, form6_}) {
     navigateur_->Ajoute(f);
   }
   navigateur_->Montre(form1_);
@@ -51,6 +52,7 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   connect(form1_, &TForm1::LangueChoisie, this, &Application::ChangeLangue);
   connect(form1_, &TForm1::EntreeDemandee, this, &Application::OuvreSaisie);
   connect(form1_, &TForm1::FinDemandee, this, [this] { emit FinDemandee(0); });
+  ConnecteSaisie();
 
   miseAJour_ = std::make_unique<VerificationMiseAJour>(vg_, *dialogues_, *navigateur_);
   connect(miseAJour_.get(), &VerificationMiseAJour::FinDemandee, this, &Application::FinDemandee);
@@ -119,13 +121,40 @@ void Application::ChangeLangue(const std::string& langue) {
   vg_.langue = langue == kMotAnglais ? std::string(kMotAnglais) : std::string(kMotFrancais);
   BuildLanguageTexts(vg_.textes, vg_.langue);
   ChargeTraductionQt();
-  for (Fiche* f :
-       std::initializer_list<Fiche*>{form1_, form2_, form3_, form4_, form5_, form6_, form12_}) {
+  for (Fiche* f : std::initializer_list<Fiche*>{form1_, form2_, form3_, form4_, form5_, form6_}) {
     f->FaitLangue();
   }
+  form12_->FaitLangue();
   navigateur_->RafraichitTitre();
   // The choice still holds for this run when it cannot be kept for the next one.
   SauveLangue(QString::fromStdString(vg_.GestFic.dossierDonnees), vg_.langue);
+}
+
+void Application::ConnecteSaisie() {
+  connect(form2_, &TForm2::AccueilDemande, this, [this] { navigateur_->Montre(form1_); });
+  connect(form2_, &TForm2::FinDemandee, this, [this] { emit FinDemandee(0); });
+  connect(form2_, &TForm2::DocumentDemande, this,
+          [this](std::string_view document) { OuvreAide(document); });
+  // Window-modal rather than a nested event loop: the sheet keeps painting behind it.
+  connect(form2_, &TForm2::ParametresDemandes, form12_, &QDialog::open);
+  connect(form2_, &TForm2::AnalyseDemandee, this, &Application::AnalyseDepuisSaisie);
+  connect(form2_, &TForm2::RetourAnalyseDemande, this, [this](GenreAnalyse genre) {
+    navigateur_->Montre(genre == GenreAnalyse::Puzzle ? static_cast<QWidget*>(form5_)
+                                                      : static_cast<QWidget*>(form3_));
+  });
+}
+
+void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
+  form4_->Analyse(genre, [this, genre](bool terminee) {
+    if (!terminee) {
+      // Abandoned: the entry sheet is as it was, its deal still validated.
+      vg_.valide = true;
+      return;
+    }
+    navigateur_->Montre(genre == GenreAnalyse::Puzzle ? static_cast<QWidget*>(form5_)
+                                                      : static_cast<QWidget*>(form3_));
+    emit AnalyseAffichee(genre);
+  });
 }
 
 void Application::OuvreSaisie() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/analyse_donne.h"
 #include "common/aide.h"
 #include "common/dialogues.h"
 #include "common/ecran.h"
@@ -69,11 +70,15 @@ class Application : public QObject {
 
  signals:
   void FinDemandee(int code);  // the program is to end with this exit code
+  // An analysis ended and its sheet is shown with the results in the state.
+  void AnalyseAffichee(GenreAnalyse genre);
 
  private:
   void InitialiseAffichage(const OptionsDemarrage& options);
   void ChargeTraductionQt();
   void OuvreSaisie();
+  void ConnecteSaisie();
+  void AnalyseDepuisSaisie(GenreAnalyse genre);
 
   VariablesGlobales vg_;
   FacteursEcran ecran_;

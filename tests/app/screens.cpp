@@ -3,6 +3,8 @@
 // window as the user would see it at that size.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 #include <cstdio>
 
 #include "common/dialogues.h"
+#include "sheets/entry/fiche_saisie.h"
+#include "sheets/entry/parametres_generateur.h"
 #include "shell/application.h"
 #include "shell/dossiers.h"
 #include "shell/navigateur.h"
@@ -23,6 +27,9 @@ class DialoguesMuets : public karvelto::Dialogues {
     std::fprintf(stderr, "message: %s\n", qPrintable(texte));
   }
   bool Question(const QString&) override { return false; }
+  std::optional<QString> Saisie(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
 };
 
 bool Enregistre(QWidget* fenetre, const QString& chemin) {
@@ -33,6 +40,83 @@ bool Enregistre(QWidget* fenetre, const QString& chemin) {
   }
   std::printf("%s\n", qPrintable(chemin));
   return true;
+}
+
+// A small library of boards, as a user keeps them in the deals folder.
+QString EcritBibliotheque(const karvelto::VariablesGlobales& vg) {
+  const QString dossier = QString::fromStdString(vg.GestFic.dossierDonnees) +
+                          QStringLiteral("/Donnes/Championnat de France par paires 2024");
+  QDir().mkpath(dossier);
+  QDir().mkpath(dossier + QStringLiteral("/Archives"));
+  QFile f(dossier + QStringLiteral("/Finale interclubs Division Nationale.pbn"));
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  const char* donnes[] = {
+      "N:AKQ2.J104.K82.Q73 J75.AQ93.106.K842 1064.K852.AQ3.J95 983.76.J9754.A106",
+      "E:KJ10.A765.Q42.K93 Q84.KQ2.AJ96.J72 A97652.J3.K5.A64 3.10984.10873.Q1085",
+      "S:Q9.AK10.AKQJ7.A52 K8763.J98.5.J763 A1054.Q765.1042.K9 J2.432.9863.Q1084"};
+  int numero = 1;
+  for (const char* d : donnes) {
+    QByteArray deal(d);
+    deal.replace("10", "T");
+    f.write("[Event \"Finale interclubs, seance ");
+    f.write(QByteArray::number(numero));
+    f.write("\"]\r\n[Board \"");
+    f.write(QByteArray::number(numero++));
+    f.write("\"]\r\n[Deal \"" + deal + "\"]\r\n*\r\n");
+  }
+  f.write("\r\n");
+  QFile(dossier + QStringLiteral("/Tournoi du jeudi.pbn")).open(QIODevice::WriteOnly);
+  return dossier;
+}
+
+// The entry sheet as a user meets it: empty, half typed, a whole deal, a file loaded, puzzle
+// mode, the folder browser, the generator's bounds.
+bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
+  using namespace karvelto;
+  QWidget* fenetre = &karvelto.Fenetre();
+  TForm2& saisie = karvelto.Saisie();
+  karvelto.Fenetre().Montre(&saisie);
+  saisie.Ouvre();
+  bool ok = Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_vide") + suffixe));
+
+  auto* edit = saisie.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  const bool anglais = karvelto.Vg().langue == kMotAnglais;
+  const char* tenues[] = {anglais ? "AKQ2" : "ARD2", anglais ? "JT4" : "VX4",
+                          anglais ? "K82" : "R82", anglais ? "Q73" : "D73",
+                          anglais ? "J75" : "V75"};
+  for (const char* t : tenues) {
+    edit->setText(QString::fromLatin1(t));
+    saisie.SortieEdit();
+  }
+  edit->setText(QStringLiteral("AQ"));
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_partielle") + suffixe));
+
+  saisie.Colle(
+      QStringLiteral("N:AKQ2.JT4.K82.Q73 J75.AQ93.T6.K842 T64.K852.AQ3.J95 983.76.J9754.AT6"));
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_complete") + suffixe));
+
+  const QString dossier = EcritBibliotheque(karvelto.Vg());
+  saisie.Reinitialise();
+  saisie.Selectionne(dossier, QStringLiteral("Finale interclubs Division Nationale.pbn"));
+  saisie.Navigue(',');
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_fichier") + suffixe));
+
+  saisie.OuvreExplorateur();
+  QTest::qWait(300);  // the folders are read in the background
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_explorateur") + suffixe));
+
+  saisie.FermeExplorateur();
+  saisie.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+  saisie.Colle(QStringLiteral("N:AK.Q.. QJ..A. .AK.K. ..QJ.K"));
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_puzzle") + suffixe));
+  saisie.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->click();
+
+  TForm12& parametres = karvelto.Parametres();
+  parametres.show();
+  QCoreApplication::processEvents();
+  ok &= Enregistre(&parametres, sortie.filePath(QStringLiteral("generateur") + suffixe));
+  parametres.hide();
+  return ok;
 }
 
 }  // namespace
@@ -74,6 +158,8 @@ int main(int argc, char** argv) {
       fenetre->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->setValue(45);
       fenetre->findChild<QPushButton*>(QStringLiteral("Button1"))->show();
       ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("pause") + suffixe));
+
+      ok &= EntreeDesMains(karvelto, sortie, suffixe);
     }
   }
   return ok ? 0 : 1;

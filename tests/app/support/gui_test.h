@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <deque>
+#include <optional>
 
 #include "common/dialogues.h"
 
@@ -29,9 +30,20 @@ class FauxDialogues : public Dialogues {
     reponses.pop_front();
     return r;
   }
+  // Answers input boxes from a queue (cancelled once it is empty); records title and prompt.
+  std::optional<QString> Saisie(const QString& titre, const QString& invite,
+                                const QString&) override {
+    invites.push_back(titre + QLatin1Char('|') + invite);
+    if (saisies.empty()) return std::nullopt;
+    std::optional<QString> r = saisies.front();
+    saisies.pop_front();
+    return r;
+  }
   QStringList messages;
   QStringList questions;
+  QStringList invites;
   std::deque<bool> reponses;
+  std::deque<std::optional<QString>> saisies;
 };
 
 // The control of that name under `racine`; a test failure when there is none.

@@ -157,6 +157,11 @@ void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
   });
 }
 
+void Application::OuvreSaisieEnModeAjout() {
+  navigateur_->Montre(form2_);
+  form2_->OuvreEnModeAjout();
+}
+
 void Application::OuvreSaisie() {
   form2_->Ouvre();
   navigateur_->Montre(form2_);

@@ -65,6 +65,9 @@ class Application : public QObject {
   TForm6& VueTexte() { return *form6_; }
   TForm12& Parametres() { return *form12_; }
 
+  // An analysis sheet's save into an existing file: the entry sheet's browser, in add mode.
+  void OuvreSaisieEnModeAjout();
+
   // The language word of a flag: the texts of every form follow, and the choice is kept.
   void ChangeLangue(const std::string& langue);
 

@@ -301,14 +301,21 @@ ResultatPbn OpenCurrentItem(VariablesGlobales& vg, const std::string& pointeur, 
   return r;
 }
 
+MessagePbn ControleNomChoisi(std::string_view nom) {
+  if (FinitPar(nom, "Courant.pbn") || FinitPar(nom, "Courante.pbn")) {
+    return MessagePbn::kFichierPointeur;
+  }
+  if (!FinitPar(nom, ".pbn") && !FinitPar(nom, ".PBN")) return MessagePbn::kPasUnFichierPbn;
+  return MessagePbn::kAucun;
+}
+
 ResultatPbn OuvreFichierChoisi(VariablesGlobales& vg, const std::string& dossier,
                                const std::string& nom, char genre) {
   const std::string chemin =
       dossier.empty() || dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
-  if (FinitPar(nom, "Courant.pbn") || FinitPar(nom, "Courante.pbn")) {
-    return Echec(MessagePbn::kFichierPointeur);
+  if (const MessagePbn refus = ControleNomChoisi(nom); refus != MessagePbn::kAucun) {
+    return Echec(refus);
   }
-  if (!FinitPar(nom, ".pbn") && !FinitPar(nom, ".PBN")) return Echec(MessagePbn::kPasUnFichierPbn);
   vg.dil.nomFichier = chemin;
   ResultatPbn r = IndexPbnFile(vg, chemin, genre);
   if (r.reussi) r = LoadPbnItem(vg, 1, genre);

@@ -109,6 +109,10 @@ std::string IdentifieCourant(const std::string& chemin);
 // an index or a load that failed.
 ResultatPbn OpenCurrentItem(VariablesGlobales& vg, const std::string& pointeur, char genre);
 
+// Why a file picked in the folder browser is refused: a pointer file, or a name that does not
+// end in ".pbn" or ".PBN"; kAucun when it is taken.
+MessagePbn ControleNomChoisi(std::string_view nom);
+
 // The folder browser's pick outside the add mode: a pointer file is refused, a name not ending
 // in ".pbn" or ".PBN" too; otherwise the file becomes the current one, is indexed and its first
 // board loaded.

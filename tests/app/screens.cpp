@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
 
       // The pause screen halfway through an analysis that runs long.
       karvelto.Fenetre().Montre(&karvelto.Pause());
-      fenetre->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->setValue(45);
-      fenetre->findChild<QPushButton*>(QStringLiteral("Button1"))->show();
+      karvelto.Pause().findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->setValue(45);
+      karvelto.Pause().findChild<QPushButton*>(QStringLiteral("Button1"))->show();
       ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("pause") + suffixe));
 
       ok &= EntreeDesMains(karvelto, sortie, suffixe);

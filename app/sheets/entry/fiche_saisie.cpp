@@ -550,8 +550,9 @@ bool TForm2::eventFilter(QObject* objet, QEvent* e) {
     auto* touche = static_cast<QKeyEvent*>(e);
     if (touche->matches(QKeySequence::Paste) &&
         DonneCollee(QApplication::clipboard()->text().toStdString())) {
+      // Left unaccepted and kept from the box, the key goes on to the sheet's shortcut.
       e->ignore();
-      return false;
+      return true;
     }
   }
   return Fiche::eventFilter(objet, e);
@@ -682,6 +683,13 @@ void TForm2::Selectionne(const QString& dossier, const QString& nom) {
   const std::string chemin = QDir(dossier).filePath(nom).toStdString();
   const char genre = vg_.genreFichier;
   if (vg_.modeAjout) {
+    // A board added to a pointer file, or to a file that is no PBN file, would be lost to the
+    // user: the browser stays open for another pick.
+    if (const MessagePbn refus = ControleNomChoisi(nom.toStdString());
+        refus != MessagePbn::kAucun) {
+      Montre(TexteMessage(vg_.textes, refus));
+      return;
+    }
     explorateur_->hide();
     const ResultatPbn r = AjouteAuFichier(vg_, chemin);
     emit RetourAnalyseDemande(genre == 'P' ? GenreAnalyse::Puzzle : GenreAnalyse::Donne);
@@ -750,6 +758,12 @@ void TForm2::Colle(const QString& texte) {
     Montre(vg_.textes.entryInputError);
     return;
   }
+  // A pasted deal is entered by hand, whatever file was open: validating it must record it,
+  // not the board of that file.
+  fichierOuvert_ = false;
+  vg_.dil.fichierCharge = false;
+  nomLegende_.clear();
+  Label4->hide();
   // As if each card had been dragged to its hand: the hands start empty, and three full
   // hands give the pool to the fourth.
   ReinitialiseSaisie(etat_);

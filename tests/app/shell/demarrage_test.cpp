@@ -54,6 +54,8 @@ struct Demarrage {
         OptionsDemarrage{test::DossierProgrammeDeTest(), fenetre}, &dialogues);
   }
   QWidget* Fenetre() { return &application->Fenetre(); }
+  // The home form's own controls: other forms reuse the same names.
+  QWidget* Accueil() { return &application->Accueil(); }
   FauxDialogues dialogues;
   std::unique_ptr<Application> application;
 };
@@ -98,7 +100,7 @@ TEST_F(DemarrageTest, LanguageFileAtStart) {
     Demarrage d;
     EXPECT_EQ(d.application->Vg().langue, c.langue);
     const bool anglais = std::string_view(c.langue) == kMotAnglais;
-    EXPECT_EQ(Controle<QPushButton>(d.Fenetre(), "Button4")->text(), anglais ? "ENTER" : "ENTRER");
+    EXPECT_EQ(Controle<QPushButton>(d.Accueil(), "Button4")->text(), anglais ? "ENTER" : "ENTRER");
   }
 }
 
@@ -107,17 +109,17 @@ TEST_F(DemarrageTest, AnUnreadableLanguageFileMeansFrench) {
   QDir().mkpath(FichierLangue());
   Demarrage d;
   EXPECT_EQ(d.application->Vg().langue, "français");
-  QTest::mouseClick(Controle(d.Fenetre(), "Image3"), Qt::LeftButton);
+  QTest::mouseClick(Controle(d.Accueil(), "Image3"), Qt::LeftButton);
   // The choice still holds for this run.
   EXPECT_EQ(d.application->Vg().langue, "anglais");
-  EXPECT_EQ(Controle<QPushButton>(d.Fenetre(), "Button3")->text(), "QUIT");
+  EXPECT_EQ(Controle<QPushButton>(d.Accueil(), "Button3")->text(), "QUIT");
 }
 
 TEST_F(DemarrageTest, TheFlagsSwitchEveryTextAndTheChoiceIsKept) {
   {
     Demarrage d;
     d.application->Montre();
-    QWidget* f = d.Fenetre();
+    QWidget* f = d.Accueil();
     EXPECT_EQ(Controle<QLabel>(f, "Label1")->text(),
               "Karvelto, outil idéal de debriefing, permet l'étude complète et détaillée d'une "
               "donne de bridge");
@@ -131,14 +133,14 @@ TEST_F(DemarrageTest, TheFlagsSwitchEveryTextAndTheChoiceIsKept) {
     EXPECT_EQ(Controle<QPushButton>(f, "Button4")->text(), "ENTER");
     EXPECT_EQ(Controle<QPushButton>(f, "Button3")->text(), "QUIT");
     // The other forms follow too.
-    EXPECT_EQ(Controle(f, "TForm2")->windowTitle(), "HANDS  ENTRY  SHEET");
+    EXPECT_EQ(Controle(d.Fenetre(), "TForm2")->windowTitle(), "HANDS  ENTRY  SHEET");
     EXPECT_EQ(LitFichier(FichierLangue()), "anglais\n");
   }
   {
     Demarrage d;  // the next start
     EXPECT_EQ(d.application->Vg().langue, "anglais");
-    QTest::mouseClick(Controle(d.Fenetre(), "Image2"), Qt::LeftButton);
-    EXPECT_EQ(Controle<QPushButton>(d.Fenetre(), "Button4")->text(), "ENTRER");
+    QTest::mouseClick(Controle(d.Accueil(), "Image2"), Qt::LeftButton);
+    EXPECT_EQ(Controle<QPushButton>(d.Accueil(), "Button4")->text(), "ENTRER");
     EXPECT_EQ(Controle(d.Fenetre(), "TForm2")->windowTitle(), "FEUILLE  DE  SAISIE  DES  MAINS");
     EXPECT_EQ(LitFichier(FichierLangue()), "français\n");
   }
@@ -245,7 +247,7 @@ TEST_F(DemarrageTest, EnterShowsTheEntrySheetInDealModeAndQuitEndsWithZero) {
   vg.genreFichier = 'P';
   vg.dil.fichierCharge = true;
   QSignalSpy fin(d.application.get(), &Application::FinDemandee);
-  QTest::mouseClick(Controle(d.Fenetre(), "Button4"), Qt::LeftButton);
+  QTest::mouseClick(Controle(d.Accueil(), "Button4"), Qt::LeftButton);
   EXPECT_EQ(d.application->Fenetre().Courante()->objectName(), "TForm2");
   EXPECT_EQ(d.Fenetre()->windowTitle(), "FEUILLE  DE  SAISIE  DES  MAINS");
   EXPECT_EQ(vg.genreFichier, 'D');
@@ -253,7 +255,7 @@ TEST_F(DemarrageTest, EnterShowsTheEntrySheetInDealModeAndQuitEndsWithZero) {
   EXPECT_EQ(fin.count(), 0);
 
   d.application->Fenetre().Montre(&d.application->Accueil());
-  QTest::mouseClick(Controle(d.Fenetre(), "Button3"), Qt::LeftButton);
+  QTest::mouseClick(Controle(d.Accueil(), "Button3"), Qt::LeftButton);
   ASSERT_EQ(fin.count(), 1);
   EXPECT_EQ(fin.at(0).at(0).toInt(), 0);
 }

@@ -126,7 +126,7 @@ TEST_F(PauseTest, AbandoningChangesNothingAndTellsNoResult) {
   ChargeGrille(vg, kDonne);
   const VariablesGlobales avant = vg;
 
-  QPushButton* abandon = Controle<QPushButton>(&application.Fenetre(), "Button1");
+  QPushButton* abandon = Controle<QPushButton>(&application.Pause(), "Button1");
   std::optional<bool> fin;
   ASSERT_TRUE(application.Pause().Analyse(GenreAnalyse::Donne, [&](bool t) { fin = t; }));
   // A second analysis is refused while one runs.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/dialogues.h"
+#include "memoire_residente.h"
 #include "sheets/analysis/fiche_analyse.h"
 #include "sheets/entry/fiche_saisie.h"
 #include "shell/application.h"
@@ -30,26 +31,6 @@ constexpr const char* kDonnes[] = {
     "W:T8.KQJ9.AT5.AQ64 AK9654.5.K98.T53 J7.A876.QJ6432.8 Q32.T432.7.KJ972",
 };
 
-class DialoguesMuets : public karvelto::Dialogues {
- public:
-  void Message(const QString& texte) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(texte));
-  }
-  bool Question(const QString&) override { return false; }
-  std::optional<QString> Saisie(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-};
-
-long ResidentKo() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (QByteArray ligne = status.readLine(); !ligne.isEmpty(); ligne = status.readLine()) {
-    if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').front().toLong();
-  }
-  return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +44,7 @@ int main(int argc, char** argv) {
 
   const QString programme =
       karvelto::DossierProgramme(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-  DialoguesMuets dialogues;
+  karvelto::DialoguesJournal dialogues;
   karvelto::Application karvelto({programme, {1920, 1080}}, &dialogues);
   karvelto.Montre();
   if (!QTest::qWaitForWindowExposed(&karvelto.Fenetre())) return 1;

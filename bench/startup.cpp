@@ -11,20 +11,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "memoire_residente.h"
 #include "shell/application.h"
 #include "shell/dossiers.h"
 #include "shell/navigateur.h"
 
 namespace {
-
-long ResidentKo() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (QByteArray ligne = status.readLine(); !ligne.isEmpty(); ligne = status.readLine()) {
-    if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').front().toLong();
-  }
-  return -1;
-}
 
 // One start, in this process: prints the resident memory once the home form is on screen.
 int UnDemarrage(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace karvelto {
 
@@ -32,6 +33,14 @@ std::optional<QString> DialoguesQt::Saisie(const QString& titre, const QString& 
   QString reponse = QInputDialog::getText(parent_, titre, invite, QLineEdit::Normal, defaut, &ok);
   if (!ok) return std::nullopt;
   return reponse;
+}
+
+}  // namespace karvelto
+
+namespace karvelto {
+
+void DialoguesJournal::Message(const QString& texte) {
+  std::fprintf(stderr, "message: %s\n", qPrintable(texte));
 }
 
 }  // namespace karvelto

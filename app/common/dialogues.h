@@ -34,6 +34,17 @@ class DialoguesQt : public Dialogues {
   QWidget* parent_;
 };
 
+// For runs without a person (pictures, benchmarks): messages go to the error stream, questions
+// are answered No and input boxes cancelled.
+class DialoguesJournal : public Dialogues {
+ public:
+  void Message(const QString& texte) override;
+  bool Question(const QString&) override { return false; }
+  std::optional<QString> Saisie(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+};
+
 // A text of the tables as the boxes show it: UTF-8, "\r" as a line break.
 QString TexteAffiche(std::string_view texte);
 

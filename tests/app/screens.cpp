@@ -21,17 +21,6 @@
 
 namespace {
 
-class DialoguesMuets : public karvelto::Dialogues {
- public:
-  void Message(const QString& texte) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(texte));
-  }
-  bool Question(const QString&) override { return false; }
-  std::optional<QString> Saisie(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-};
-
 bool Enregistre(QWidget* fenetre, const QString& chemin) {
   QCoreApplication::processEvents();
   if (!fenetre->grab().save(chemin)) {
@@ -138,7 +127,7 @@ int main(int argc, char** argv) {
   const QDir sortie(QString::fromLocal8Bit(argv[2]));
   QDir().mkpath(sortie.path());
 
-  DialoguesMuets dialogues;
+  karvelto::DialoguesJournal dialogues;
   bool ok = true;
   for (const QSize taille : {QSize(1024, 768), QSize(1920, 1080), QSize(800, 600)}) {
     for (const char* langue : {"français", "anglais"}) {

@@ -37,7 +37,7 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   // The forms in the order of their numbers; each is a page of the one window.
   form1_ = new TForm1(vg_, ecran_.fond);
   form2_ = new TForm2(vg_, *dialogues_, *sons_);
-  form3_ = new TForm3(vg_);
+  form3_ = new TForm3(vg_, *dialogues_, *sons_);
   form4_ = new TForm4(vg_, *navigateur_);
   form5_ = new Tform5(vg_);
   form6_ = new TForm6(vg_);
@@ -53,6 +53,7 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   connect(form1_, &TForm1::EntreeDemandee, this, &Application::OuvreSaisie);
   connect(form1_, &TForm1::FinDemandee, this, [this] { emit FinDemandee(0); });
   ConnecteSaisie();
+  ConnecteAnalyseDonne();
 
   miseAJour_ = std::make_unique<VerificationMiseAJour>(vg_, *dialogues_, *navigateur_);
   connect(miseAJour_.get(), &VerificationMiseAJour::FinDemandee, this, &Application::FinDemandee);
@@ -144,6 +145,19 @@ void Application::ConnecteSaisie() {
   });
 }
 
+void Application::ConnecteAnalyseDonne() {
+  connect(form3_, &TForm3::AccueilDemande, this, [this] {
+    form2_->Ouvre();
+    navigateur_->Montre(form2_);
+  });
+  connect(form3_, &TForm3::FinDemandee, this, [this] { emit FinDemandee(0); });
+  connect(form3_, &TForm3::DocumentDemande, this,
+          [this](std::string_view document) { OuvreAide(document); });
+  connect(form3_, &TForm3::AjoutDemande, this, &Application::OuvreSaisieEnModeAjout);
+  // The random deals' text view goes back to the sheet that showed them.
+  connect(form6_, &TForm6::RetourDemande, this, [this] { navigateur_->Montre(form3_); });
+}
+
 void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
   form4_->Analyse(genre, [this, genre](bool terminee) {
     if (!terminee) {
@@ -151,6 +165,7 @@ void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
       vg_.valide = true;
       return;
     }
+    if (genre == GenreAnalyse::Donne) form3_->Button1Click();
     navigateur_->Montre(genre == GenreAnalyse::Puzzle ? static_cast<QWidget*>(form5_)
                                                       : static_cast<QWidget*>(form3_));
     emit AnalyseAffichee(genre);

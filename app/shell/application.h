@@ -81,6 +81,7 @@ class Application : public QObject {
   void ChargeTraductionQt();
   void OuvreSaisie();
   void ConnecteSaisie();
+  void ConnecteAnalyseDonne();
   void AnalyseDepuisSaisie(GenreAnalyse genre);
 
   VariablesGlobales vg_;

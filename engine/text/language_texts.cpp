@@ -102,6 +102,7 @@ constexpr LanguageTextRow kLanguageTextRows[] = {
     {&LanguageTexts::updateNewVersion, "Une version plus récente de Karvelto peut être téléchargée.\rLe chargement et l'installation automatiques durent une dizaine de secondes.", "An updated version of Karvelto can be downloaded.\rAutomatic loading and installation takes about ten seconds."},
 
     // Deal analysis sheet
+    {&LanguageTexts::analysisTitle, "FEUILLE  D'ANALYSE  DES  DONNES ", "DEAL  ANALYSIS  SHEET "},
     {&LanguageTexts::analysisBestOfNorth, "Meilleurs contrats de Nord", "Best contracts of North"},
     {&LanguageTexts::analysisBestOfEast, "Meilleurs contrats d' Est", "Best contracts of East"},
     {&LanguageTexts::analysisBestOfSouth, "Meilleurs contrats de Sud", "Best contracts of South"},

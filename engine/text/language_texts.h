@@ -126,6 +126,7 @@ struct LanguageTexts {
   std::string updateNewVersion;
 
   // Deal analysis sheet
+  std::string analysisTitle;
   std::string analysisBestOfNorth;
   std::string analysisBestOfEast;
   std::string analysisBestOfSouth;

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 
 #include "common/dialogues.h"
+#include "sheets/analysis/fiche_analyse.h"
 #include "sheets/entry/fiche_saisie.h"
 #include "sheets/entry/parametres_generateur.h"
 #include "shell/application.h"
@@ -58,14 +60,24 @@ QString EcritBibliotheque(const karvelto::VariablesGlobales& vg) {
   return dossier;
 }
 
+// The deal that the pictures of a whole deal show.
+const QString kDonneComplete =
+    QStringLiteral("N:AKQ2.JT4.K82.Q73 J75.AQ93.T6.K842 T64.K852.AQ3.J95 983.76.J9754.AT6");
+
+// The entry sheet shown, fresh, as the home form opens it.
+karvelto::TForm2& OuvreSaisie(karvelto::Application& karvelto) {
+  karvelto::TForm2& saisie = karvelto.Saisie();
+  karvelto.Fenetre().Montre(&saisie);
+  saisie.Ouvre();
+  return saisie;
+}
+
 // The entry sheet as a user meets it: empty, half typed, a whole deal, a file loaded, puzzle
 // mode, the folder browser, the generator's bounds.
 bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
   using namespace karvelto;
   QWidget* fenetre = &karvelto.Fenetre();
-  TForm2& saisie = karvelto.Saisie();
-  karvelto.Fenetre().Montre(&saisie);
-  saisie.Ouvre();
+  TForm2& saisie = OuvreSaisie(karvelto);
   bool ok = Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_vide") + suffixe));
 
   auto* edit = saisie.findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -80,8 +92,7 @@ bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const Q
   edit->setText(QStringLiteral("AQ"));
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_partielle") + suffixe));
 
-  saisie.Colle(
-      QStringLiteral("N:AKQ2.JT4.K82.Q73 J75.AQ93.T6.K842 T64.K852.AQ3.J95 983.76.J9754.AT6"));
+  saisie.Colle(kDonneComplete);
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("saisie_complete") + suffixe));
 
   const QString dossier = EcritBibliotheque(karvelto.Vg());
@@ -106,6 +117,21 @@ bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const Q
   ok &= Enregistre(&parametres, sortie.filePath(QStringLiteral("generateur") + suffixe));
   parametres.hide();
   return ok;
+}
+
+// The deal analysis sheet just after the analysis of a deal pasted on the entry sheet.
+bool AnalyseDeDonne(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
+  using namespace karvelto;
+  TForm2& saisie = OuvreSaisie(karvelto);
+  saisie.Colle(kDonneComplete);
+  saisie.findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
+  saisie.findChild<QToolButton*>(QStringLiteral("SpeedButton13"))->click();
+  if (!QTest::qWaitFor(
+          [&] { return karvelto.Fenetre().currentWidget() == &karvelto.AnalyseDonne(); }, 60000)) {
+    std::fprintf(stderr, "karvelto-screens: the analysis did not end\n");
+    return false;
+  }
+  return Enregistre(&karvelto.Fenetre(), sortie.filePath(QStringLiteral("analyse") + suffixe));
 }
 
 }  // namespace
@@ -149,6 +175,7 @@ int main(int argc, char** argv) {
       ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("pause") + suffixe));
 
       ok &= EntreeDesMains(karvelto, sortie, suffixe);
+      ok &= AnalyseDeDonne(karvelto, sortie, suffixe);
     }
   }
   return ok ? 0 : 1;

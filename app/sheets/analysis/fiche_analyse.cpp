@@ -1,15 +1,665 @@
 #include "sheets/analysis/fiche_analyse.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+
+#include "batch/cellules_analyse.h"
+#include "common/bouton_image.h"
+#include "common/couleurs.h"
 #include "common/dialogues.h"
+#include "common/images.h"
+#include "common/panneau_main.h"
+#include "common/program_files.h"
+#include "common/sons.h"
+#include "common/styles.h"
+#include "pbn/fichiers_pbn.h"
 
 namespace karvelto {
 
-TForm3::TForm3(VariablesGlobales& vg, QWidget* parent) : Fiche(vg, "TForm3", parent) {
-  FaitLangue();
+namespace {
+
+// The design of the sheet on the 1024 x 768 reference. The results grid spans the top; below
+// it, the contract frame and the play commands on the left, the card table in the middle with
+// the sheet's own commands under it, the trick grid and the tricks on the right.
+constexpr int kHautTitres = 22, kHauteurTitres = 22;
+constexpr int kHautLignes = 46, kPasLignes = 34, kHauteurLigne = 32;
+constexpr int kGaucheColonnes = 70, kPasColonnes = 190, kLargeurColonne = 186;
+
+constexpr int kHautBas = 186;  // everything below the results grid starts here
+constexpr QRect kRectCadre{4, kHautBas, 192, 364};
+constexpr int kPasContrats = 36, kCoteContrat = 34;
+
+// The card table: North and South show their hand in one row, West and East in four.
+constexpr QRect kRectMains[5] = {
+    {},
+    {356, 544, 364, 120},       // South
+    {200, 310, 220, 230},       // West
+    {356, kHautBas, 364, 120},  // North
+    {656, 310, 220, 230},       // East
+};
+constexpr QRect kRectCentre{424, 310, 228, 230};
+constexpr int kHautCommandes = 670, kCoteBouton = 46;
+
+constexpr QRect kRectGrillePlis{880, kHautBas, 140, 132};
+constexpr int kDroiteNom = 1001, kLargeurNomMax = 980;
+
+// The column titles alternate teal with yellow characters and navy with white ones.
+const QString kStyleSarcelle =
+    QStringLiteral("background: %1; color: #FFFF00;").arg(QColor(kSarcelle).name());
+const QString kStyleMarine =
+    QStringLiteral("background: %1; color: #FFFFFF;").arg(QColor(kMarine).name());
+
+const QString kStyleCadre = QStringLiteral(
+    "QToolButton { background: #FFFF66; color: black; border: 1px solid #808000;"
+    " border-radius: 3px; }"
+    "QToolButton:hover { border-color: #000080; }"
+    "QToolButton:checked { background: #000080; color: white; border: 2px solid #000080; }");
+
+// A font of `pixels` characters at 1024 x 768 for a control of `hauteurReference` units: the
+// placement divides the design height by the aspect's factor, -3 for that screen.
+double Coefficient(int pixels, int hauteurReference) {
+  return pixels * 3.0 / hauteurReference;
 }
 
+QString Texte(std::string_view s) {
+  return TexteAffiche(s);
+}
+
+// The picture of a label or a button, and its name kept beside it, so that what a cell shows
+// can be read back; "" for none.
+void FixeImage(QWidget* controle, const std::string& dossier, const std::string& image) {
+  const QPixmap p = image.empty() ? QPixmap() : ChargeImage(dossier, image);
+  if (auto* etiquette = qobject_cast<QLabel*>(controle)) {
+    etiquette->setPixmap(p);
+  } else if (auto* bouton = qobject_cast<QAbstractButton*>(controle)) {
+    bouton->setIcon(p.isNull() ? QIcon() : QIcon(p));
+  }
+  controle->setProperty(kProprieteImage, QString::fromStdString(image));
+}
+
+// A label of the sheet, its characters `pixels` high at 1024 x 768.
+QLabel* CreeEtiquette(QWidget* parent, ComposeFiche& g, const char* nom, const char* couleur,
+                      QRect reference, int pixels) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(nom));
+  l->setStyleSheet(
+      QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(couleur)));
+  g.Ajoute(l, reference, GenreControle::Etiquette, 0, Coefficient(pixels, reference.height()));
+  return l;
+}
+
+constexpr Seat kSiegesDesColonnes[4] = {kNord, kEst, kSud, kOuest};
+
+bool NomParDefaut(const std::string& nom) {
+  constexpr std::string_view kDefaut = "SansNom.pbn";
+  if (nom.size() < kDefaut.size()) return nom.empty();
+  return QString::fromStdString(nom.substr(nom.size() - kDefaut.size()))
+             .compare(QLatin1String(kDefaut.data(), kDefaut.size()), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+std::string NomCoupeApresDernierN(std::string_view nom) {
+  const std::size_t n = nom.find_last_of('n');
+  return std::string(n == std::string_view::npos ? nom : nom.substr(0, n + 1));
+}
+
+TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent)
+    : Fiche(vg, "TForm3", parent), dialogues_(dialogues), sons_(sons) {
+  CreeGrilleResultats();
+  CreeCadreContrats();
+  CreeTapis();
+  CreeGrillePlis();
+  CreeCommandes();
+  CreeZonePlis();
+  FaitLangue();
+  Button1Click();
+}
+
+Langue TForm3::LangueCourante() const {
+  return vg_.langue == kMotAnglais ? Langue::Anglais : Langue::Francais;
+}
+
+QToolButton* TForm3::Bouton(const char* nom, std::string_view image, QRect reference,
+                            double coefficient) {
+  QToolButton* b = CreeBoutonImage(Page(), QString::fromLatin1(nom), vg_.dossierImages, image);
+  Grille().Ajoute(b, reference, GenreControle::BoutonImage, 0, coefficient);
+  return b;
+}
+
+// ---- Creation ----
+
+void TForm3::CreeGrilleResultats() {
+  QWidget* page = Page();
+  ComposeFiche& g = Grille();
+
+  Label21 = CreeEtiquette(page, g, "Label21", "#FFD700", {kDroiteNom - 200, 2, 200, 18}, 14);
+
+  for (int c = 0; c < 5; ++c) {
+    QLabel* t = new QLabel(page);
+    t->setObjectName(QStringLiteral("Panel%1").arg(c + 1));
+    t->setAlignment(Qt::AlignCenter);
+    t->setStyleSheet(c % 2 == 0 ? kStyleSarcelle : kStyleMarine);
+    QFont gras = t->font();
+    gras.setBold(true);
+    t->setFont(gras);
+    g.Ajoute(t, {kGaucheColonnes + c * kPasColonnes, kHautTitres, kLargeurColonne, kHauteurTitres},
+             GenreControle::Etiquette, 0, Coefficient(11, kHauteurTitres));
+    titres_[c] = t;
+  }
+  // Shown top to bottom as none, North-South, East-West, both vulnerable; the engine numbers
+  // the same cases with East-West's before North-South's.
+  constexpr int kLigneDuRang[4] = {0, 2, 1, 3};
+  for (int rang = 0; rang < 4; ++rang) {
+    const int ligne = kLigneDuRang[rang];
+    const int y = kHautLignes + rang * kPasLignes;
+    QLabel* v = new QLabel(page);
+    v->setObjectName(QStringLiteral("Image%1").arg(rang + 1));
+    FixeImage(v, vg_.dossierImages,
+              fichiers::ImageVulnerabilite(NordSudVulnerable(ligne), EstOuestVulnerable(ligne)));
+    g.Ajoute(v, {5, y + 3, 60, 26}, GenreControle::Image);
+    vulnerabilites_[ligne] = v;
+    for (int c = 0; c < 5; ++c) {
+      QToolButton* b = CreeBoutonImage(page, QStringLiteral("SpeedButton%1").arg(rang * 5 + c + 1),
+                                       vg_.dossierImages, "");
+      b->setCursor(Qt::ArrowCursor);
+      g.Ajoute(b, {kGaucheColonnes + c * kPasColonnes, y, kLargeurColonne, kHauteurLigne},
+               GenreControle::BoutonImage, 0, Coefficient(12, kHauteurLigne));
+      cellules_[ligne][c] = b;
+    }
+  }
+}
+
+void TForm3::CreeCadreContrats() {
+  ComposeFiche& g = Grille();
+  Panel6 = new QFrame(Page());
+  Panel6->setObjectName(QStringLiteral("Panel6"));
+  Panel6->setStyleSheet(
+      QStringLiteral("QFrame#Panel6 { background: #FFFF00; border-radius: 4px; }"));
+  g.Ajoute(Panel6, kRectCadre, GenreControle::Cadre);
+
+  Label1 = CreeEtiquette(Panel6, g, "Label1", "#000080", {4, 2, 184, 30}, 12);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+  QFont gras = Label1->font();
+  gras.setBold(true);
+  Label1->setFont(gras);
+
+  contrats_ = new QButtonGroup(this);
+  contrats_->setExclusive(true);
+  const auto cree = [&](int niveau, Strain atout, int colonne, Langue langue) {
+    auto* b = new QToolButton(Panel6);
+    b->setObjectName(QStringLiteral("Contrat%1%2")
+                         .arg(niveau)
+                         .arg(QString::fromStdString(StrainLabel(atout, langue))));
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(kStyleCadre);
+    FixeImage(b, vg_.dossierImages, fichiers::ImageContrat(niveau, atout, langue, false));
+    g.Ajoute(
+        b,
+        {6 + colonne * kPasContrats, 34 + (niveau - 1) * kPasContrats, kCoteContrat, kCoteContrat},
+        GenreControle::Cadre);
+    contrats_->addButton(b, niveau * 10 + atout);
+    return b;
+  };
+  for (int niveau = 1; niveau <= 7; ++niveau) {
+    for (int colonne = 0; colonne < 5; ++colonne) {
+      const Strain atout = colonne < 4 ? colonne + 1 : kSansAtout;
+      boutonsContrats_[niveau][atout] = cree(niveau, atout, colonne, Langue::Francais);
+    }
+    sansAtoutAnglais_[niveau] = cree(niveau, kSansAtout, 4, Langue::Anglais);
+  }
+  connect(contrats_, &QButtonGroup::idClicked, this, &TForm3::ChoixContrat);
+
+  declarants_ = new QButtonGroup(this);
+  declarants_->setExclusive(true);
+  constexpr Seat kOrdre[4] = {kNord, kEst, kSud, kOuest};
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new QToolButton(Panel6);
+    b->setObjectName(QStringLiteral("Declarant%1").arg(kOrdre[i]));
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(kStyleCadre);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    g.Ajoute(b, {6 + i * 45, 290, 41, 28}, GenreControle::BoutonImage, 0, Coefficient(15, 28));
+    declarants_->addButton(b, kOrdre[i]);
+    boutonsDeclarants_[kOrdre[i]] = b;
+  }
+  connect(declarants_, &QButtonGroup::idClicked, this, &TForm3::ChoixJoueur);
+
+  SpeedButton40 =
+      CreeBoutonImage(Panel6, QStringLiteral("SpeedButton40"), vg_.dossierImages, fichiers::kBalle);
+  g.Ajoute(SpeedButton40, {6, 316, 180, 44}, GenreControle::BoutonImage, 0, Coefficient(13, 44));
+  connect(SpeedButton40, &QToolButton::clicked, this, &TForm3::SpeedButton40Click);
+}
+
+void TForm3::CreeTapis() {
+  QWidget* page = Page();
+  ComposeFiche& g = Grille();
+
+  // Drawn first, so that the centre panel covers it while it is shown.
+  Histogramme = new QWidget(page);
+  Histogramme->setObjectName(QStringLiteral("Histogramme"));
+  g.Ajoute(Histogramme, kRectCentre, GenreControle::Cadre);
+
+  for (Seat siege = kSud; siege <= kEst; ++siege) {
+    auto* m = new PanneauMain(siege,
+                              siege == kNord || siege == kSud ? PanneauMain::Disposition::Rangee
+                                                              : PanneauMain::Disposition::Lignes,
+                              page);
+    g.Ajoute(m, kRectMains[siege], GenreControle::Cadre);
+    mains_[siege] = m;
+  }
+
+  Panel7 = new QFrame(page);
+  Panel7->setObjectName(QStringLiteral("Panel7"));
+  Panel7->setFrameShape(QFrame::Panel);
+  Panel7->setFrameShadow(QFrame::Sunken);
+  Panel7->setAutoFillBackground(true);
+  QPalette p = Panel7->palette();
+  p.setColor(QPalette::Window, QColor(kSarcelle).darker(130));
+  Panel7->setPalette(p);
+  g.Ajoute(Panel7, kRectCentre, GenreControle::Cadre);
+
+  Image5 = new QLabel(Panel7);
+  Image5->setObjectName(QStringLiteral("Image5"));
+  Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
+  g.Ajoute(Image5, {82, 83, 64, 64}, GenreControle::Image);
+
+  Label22 = CreeEtiquette(Panel7, g, "Label22", "#FFFF00", {4, 4, 220, 22}, 13);
+  Label22->setAlignment(Qt::AlignCenter);
+
+  Label23 = CreeEtiquette(Panel7, g, "Label23", "#FFFFFF", {4, 190, 220, 36}, 12);
+  Label23->setAlignment(Qt::AlignCenter);
+  Label23->setWordWrap(true);
+
+  SpeedButton92 = Bouton("SpeedButton92", fichiers::kJokerMaitre, {214, 206, 72, 72});
+  SpeedButton92->setCursor(Qt::ArrowCursor);
+}
+
+void TForm3::CreeGrillePlis() {
+  StringGrid1 = new QTableWidget(6, 5, Page());
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  StringGrid1->setFocusPolicy(Qt::NoFocus);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setFrameShape(QFrame::NoFrame);
+  StringGrid1->setStyleSheet(QStringLiteral(
+      "QTableWidget { background: #FFFFE1; color: black; gridline-color: #003333; }"));
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 5; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      if (r == 0 || c == 0) {
+        item->setBackground(QColor(kSarcelle));
+        item->setForeground(QColor(Qt::yellow));
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+      }
+      StringGrid1->setItem(r, c, item);
+    }
+  }
+  // The strains from the clubs up; the symbols read alike in both languages.
+  const QString symboles[5] = {{},
+                               QStringLiteral("\u2663"),
+                               QStringLiteral("\u2666"),
+                               QStringLiteral("\u2665"),
+                               QStringLiteral("\u2660")};
+  for (Suit s = kTrefle; s <= kPique; ++s) {
+    StringGrid1->item(s, 0)->setText(symboles[s]);
+    if (s == kCarreau || s == kCoeur)
+      StringGrid1->item(s, 0)->setForeground(QColor(0xFF, 0x60, 0x60));
+  }
+  Grille().Ajoute(StringGrid1, kRectGrillePlis, GenreControle::Cadre, 0,
+                  Coefficient(13, kRectGrillePlis.height()));
+}
+
+void TForm3::CreeCommandes() {
+  namespace f = fichiers;
+  const double legende = Coefficient(10, 70);
+  SpeedButton41 = Bouton("SpeedButton41", f::kAvant, {4, 554, 94, 70}, legende);
+  SpeedButton108 = Bouton("SpeedButton108", f::kDefaire, {102, 554, 94, 70}, legende);
+  SpeedButton112 = Bouton("SpeedButton112", f::kDebut, {4, 628, 94, 70}, legende);
+  SpeedButton98 = Bouton("SpeedButton98", f::kUC, {102, 628, 94, 70}, legende);
+  for (QToolButton* b : {SpeedButton41, SpeedButton108, SpeedButton112, SpeedButton98}) {
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  }
+  SpeedButton109 = Bouton("SpeedButton109", f::kNonVoir, {4, 702, kCoteBouton, kCoteBouton});
+  SpeedButton113 = Bouton("SpeedButton113", f::kVoir, {4, 702, kCoteBouton, kCoteBouton});
+  SpeedButton44 = Bouton("SpeedButton44", f::kMesure, {52, 702, kCoteBouton, kCoteBouton});
+  SpeedButton45 = Bouton("SpeedButton45", f::kDes, {100, 702, kCoteBouton, kCoteBouton});
+  SpeedButton106 = Bouton("SpeedButton106", f::kLivre, {148, 702, kCoteBouton, kCoteBouton});
+
+  const double majuscules = Coefficient(11, kCoteBouton);
+  SpeedButton42 = Bouton("SpeedButton42", "", {200, kHautCommandes, 120, kCoteBouton}, majuscules);
+  SpeedButton46 =
+      Bouton("SpeedButton46", f::kDisquette, {324, kHautCommandes, 140, kCoteBouton}, majuscules);
+  SpeedButton67 =
+      Bouton("SpeedButton67", f::kLuke, {468, kHautCommandes, 116, kCoteBouton}, majuscules);
+  for (QToolButton* b : {SpeedButton42, SpeedButton46, SpeedButton67}) {
+    QFont gras = b->font();
+    gras.setBold(true);
+    b->setFont(gras);
+  }
+  SpeedButton110 =
+      Bouton("SpeedButton110", f::kHome, {588, kHautCommandes, kCoteBouton, kCoteBouton});
+  SpeedButton97 =
+      Bouton("SpeedButton97", f::kHPPlus, {638, kHautCommandes, kCoteBouton, kCoteBouton});
+  SpeedButton114 =
+      Bouton("SpeedButton114", f::kHPMoins, {638, kHautCommandes, kCoteBouton, kCoteBouton});
+  SpeedButton111 =
+      Bouton("SpeedButton111", f::kBouee, {688, kHautCommandes, kCoteBouton, kCoteBouton});
+  SpeedButton114->hide();
+  SpeedButton113->hide();
+
+  const std::pair<QToolButton*, void (TForm3::*)()> actions[] = {
+      {SpeedButton41, &TForm3::SpeedButton41Click},
+      {SpeedButton108, &TForm3::SpeedButton108Click},
+      {SpeedButton112, &TForm3::SpeedButton112Click},
+      {SpeedButton98, &TForm3::SpeedButton98Click},
+      {SpeedButton109, &TForm3::SpeedButton109Click},
+      {SpeedButton113, &TForm3::SpeedButton113Click},
+      {SpeedButton44, &TForm3::SpeedButton44Click},
+      {SpeedButton45, &TForm3::SpeedButton45Click},
+      {SpeedButton106, &TForm3::SpeedButton106Click},
+      {SpeedButton42, &TForm3::SpeedButton42Click},
+      {SpeedButton46, &TForm3::SpeedButton46Click},
+      {SpeedButton67, &TForm3::SpeedButton67Click},
+      {SpeedButton110, &TForm3::SpeedButton110Click},
+      {SpeedButton97, &TForm3::SpeedButton97Click},
+      {SpeedButton114, &TForm3::SpeedButton114Click},
+      {SpeedButton111, &TForm3::SpeedButton111Click},
+  };
+  for (const auto& [bouton, action] : actions) connect(bouton, &QToolButton::clicked, this, action);
+}
+
+void TForm3::CreeZonePlis() {
+  QWidget* page = Page();
+  ComposeFiche& g = Grille();
+
+  Label20 = CreeEtiquette(page, g, "Label20", "#FFF6D5", {880, 322, 140, 16}, 11);
+
+  Historique = new QFrame(page);
+  Historique->setObjectName(QStringLiteral("Historique"));
+  g.Ajoute(Historique, {880, 344, 140, 320}, GenreControle::Cadre);
+  Piles = new QFrame(page);
+  Piles->setObjectName(QStringLiteral("Piles"));
+  g.Ajoute(Piles, {724, 544, 152, 120}, GenreControle::Cadre);
+
+  Memo1 = new QPlainTextEdit(page);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  QFont fixe(QStringLiteral("Courier New"));
+  fixe.setStyleHint(QFont::TypeWriter);
+  Memo1->setFont(fixe);
+  Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
+                           .arg(QColor(kFondInfo).name()));
+  g.Ajoute(Memo1, {740, 668, 280, 96}, GenreControle::Cadre, 0, Coefficient(12, 96));
+
+  ProgressBar1 = new QProgressBar(page);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setStyleSheet(StyleBarreProgression());
+  ProgressBar1->hide();
+  g.Ajoute(ProgressBar1, {200, 722, 534, 16}, GenreControle::Cadre);
+}
+
+// ---- Texts ----
+
 void TForm3::FaitLangue() {
-  setWindowTitle(QStringLiteral("Karvelto"));
+  const LanguageTexts& t = vg_.textes;
+  const Langue langue = LangueCourante();
+  setWindowTitle(Texte(t.analysisTitle).trimmed());
+  const std::string* titres[5] = {&t.analysisBestOfNorth, &t.analysisBestOfEast,
+                                  &t.analysisBestOfSouth, &t.analysisBestOfWest,
+                                  &t.analysisParOfDeal};
+  for (int c = 0; c < 5; ++c) titres_[c]->setText(Texte(*titres[c]));
+  Label1->setText(Texte(t.analysisChooseContract));
+  for (int niveau = 1; niveau <= 7; ++niveau) {
+    boutonsContrats_[niveau][kSansAtout]->setVisible(langue == Langue::Francais);
+    sansAtoutAnglais_[niveau]->setVisible(langue == Langue::Anglais);
+  }
+  boutonsDeclarants_[kNord]->setText(QStringLiteral("N"));
+  boutonsDeclarants_[kEst]->setText(QStringLiteral("E"));
+  boutonsDeclarants_[kSud]->setText(QStringLiteral("S"));
+  boutonsDeclarants_[kOuest]->setText(Texte(t.analysisWestDeclarer));
+
+  SpeedButton40->setText(Texte(t.analysisValidateContract));
+  SpeedButton41->setText(Texte(t.analysisNextCard));
+  SpeedButton108->setText(Texte(t.analysisUndoCard));
+  SpeedButton112->setText(Texte(t.analysisBeginning));
+  SpeedButton98->setText(Texte(t.analysisAutomaticPlay));
+  SpeedButton42->setText(Texte(t.analysisInitialize));
+  SpeedButton46->setText(Texte(t.analysisSave));
+  SpeedButton67->setText(Texte(t.analysisQuit));
+
+  const QString colonnes[5] = {{},
+                               QStringLiteral("S"),
+                               Texte(t.analysisWestColumn),
+                               QStringLiteral("N"),
+                               QStringLiteral("E")};
+  for (Seat s = kSud; s <= kEst; ++s) StringGrid1->item(0, s)->setText(colonnes[s]);
+  StringGrid1->item(5, 0)->setText(Texte(t.analysisNoTrumpRow));
+
+  const std::string faces = vg_.dossierCartes + std::string(fichiers::DossierLangue(langue));
+  for (Seat s = kSud; s <= kEst; ++s) {
+    mains_[s]->FixeFaces(faces, QSize(vg_.largeurCarte, vg_.hauteurCarte));
+  }
+  FaitHints();
+  // The contract pictures of the cells name the no trump in the language.
+  EcritCellules();
+}
+
+void TForm3::FaitHints() {
+  const LanguageTexts& t = vg_.textes;
+  for (int c = 0; c < 5; ++c) {
+    const QString bulle = Texte(c < 4 ? t.analysisBestContractHint : t.analysisParHint);
+    FixeBulle(titres_[c], bulle);
+    for (int ligne = 0; ligne < 4; ++ligne) FixeBulle(cellules_[ligne][c], bulle);
+  }
+  FixeBulle(SpeedButton98, Texte(t.analysisAutomaticPlayHint));
+  FixeBulle(SpeedButton40, Texte(t.analysisChooseContractHint));
+  FixeBulle(SpeedButton45, Texte(t.analysisAssessHint));
+  FixeBulle(SpeedButton44, Texte(t.analysisSampleSizeHint));
+  FixeBulle(SpeedButton106, Texte(t.analysisSeeRandomDealsHint));
+  FixeBulle(SpeedButton42, Texte(t.analysisPlayAnotherHint));
+  FixeBulle(SpeedButton109, Texte(t.analysisShowDevilCardsHint));
+  FixeBulle(SpeedButton111, Texte(t.analysisHelpHint));
+  FixeBulle(SpeedButton97, Texte(t.bothSheetsMuteHint));
+  FixeBulle(SpeedButton114, Texte(t.puzzleSoundOnHint));
+  FixeBulle(SpeedButton92, Texte(t.solverCreditHint));
+  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->FixeBulleCartes(Texte(t.analysisPlayCardHint));
+}
+
+// ---- Filling ----
+
+void TForm3::Button1Click() {
+  // A fresh sheet: nothing assessed, no histogram, no result, the direction of play shown.
+  estimationFaite_ = false;
+  histogrammeAffiche_ = false;
+  Memo1->clear();
+  Histogramme->hide();
+  Panel7->show();
+  Label22->hide();
+  Label23->hide();
+  Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
+  Image5->show();
+  // The histogram's legends are cleared here once the assessment draws them.
+  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->FixeCouleur(QColor(kSarcelle));
+
+  MontreNomDonne();
+  ReinitialiseJeu();
+
+  EcritCellules();
+  EcritGrillePlis();
+  MontreMains();
+  Label20->setText(QString::fromStdString(vg_.legendeCPU));
+}
+
+void TForm3::ReinitialiseJeu() {
+  declarant_ = 20;
+  atout_ = 20;
+  niveau_ = 0;
+  cartesJouees_ = 0;
+  cartesDuDiable_ = false;
+  // An exclusive group keeps one button checked: released for the time of the clearing.
+  for (QButtonGroup* groupe : {contrats_, declarants_}) {
+    groupe->setExclusive(false);
+    for (QAbstractButton* b : groupe->buttons()) b->setChecked(false);
+    groupe->setExclusive(true);
+  }
+  SpeedButton109->show();
+  SpeedButton113->hide();
+}
+
+void TForm3::EcritCellules() {
+  const Langue langue = LangueCourante();
+  const auto ecrit = [&](QToolButton* cellule, int niveau, Strain atout, std::int32_t points,
+                         const std::string& texte) {
+    if (niveau == 0) {
+      // No analysis yet: an empty cell rather than a contract of no level.
+      FixeImage(cellule, vg_.dossierImages, "");
+      cellule->setText(QString());
+      return;
+    }
+    FixeImage(cellule, vg_.dossierImages,
+              fichiers::ImageContrat(niveau, atout, langue, points < 0));
+    cellule->setText(QString::fromStdString(texte));
+  };
+  for (int ligne = 0; ligne < 4; ++ligne) {
+    for (int c = 0; c < 4; ++c) {
+      const TmeilleurContrat& m = MeilleurDeLaCellule(vg_.dil, kSiegesDesColonnes[c], ligne);
+      ecrit(cellules_[ligne][c], m.niveau, m.atout, m.points, TexteMeilleurContrat(m, langue));
+    }
+    const auto& par = vg_.dil.par[CasDeLaLigne(ligne)];
+    ecrit(cellules_[ligne][4], par[1].niveau, par[1].atout, par[1].points,
+          TextePar(par[1], par[2], langue));
+  }
+  MajIconesCellules();
+}
+
+void TForm3::EcritGrillePlis() {
+  for (Seat d = kSud; d <= kEst; ++d) {
+    for (Strain a = kSansAtout; a <= kPique; ++a) {
+      // The rows go from the clubs down to the no trump, which closes the grid.
+      const int ligne = a == kSansAtout ? 5 : a;
+      StringGrid1->item(ligne, d)->setText(QString::number(vg_.PlisDeclarant[d][a]));
+    }
+  }
+}
+
+void TForm3::MontreMains() {
+  const DealMasks donne = MasksFromGrid(vg_.grille);
+  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->Montre(donne[s]);
+}
+
+void TForm3::MontreNomDonne() {
+  std::string texte = NomCoupeApresDernierN(vg_.dil.nomFichier);
+  if (vg_.dil.fichierCharge) {
+    const TIndexFichier& index = vg_.GestFic.indexDonnes;
+    texte += "    [" + std::to_string(index.courant) + " / " + std::to_string(index.nombre) + "]  ";
+  }
+  const QString affiche = QString::fromStdString(texte);
+  Label21->setText(affiche);
+  const FacteursPlacement& f = Grille().Facteurs();
+  QFont police = Label21->font();
+  int pixels = HauteurPolice(GenreControle::Etiquette, 0, 18, f, Coefficient(14, 18));
+  const auto largeur = [&] {
+    police.setPixelSize(pixels);
+    return QFontMetrics(police).horizontalAdvance(affiche) / f.h;
+  };
+  // A long path is drawn smaller, up to four steps, before it may be cut at the left.
+  for (int pas = 0; pas < 4 && largeur() > kLargeurNomMax && pixels > 1; ++pas) --pixels;
+  const int unites = static_cast<int>(std::min<double>(largeur(), kLargeurNomMax)) + 2;
+  Label21->setFont(police);
+  const QRect ecran = Grille().Echelle({kDroiteNom - unites, 2, unites, 18});
+  Label21->setGeometry(ecran);
+  Label21->setVisible(!texte.empty());
+}
+
+void TForm3::MajIconesCellules() {
+  const QSize contrat =
+      Grille().Echelle({0, 0, fichiers::kLargeurContrat, fichiers::kHauteurContrat}).size();
+  for (const auto& ligne : cellules_) {
+    for (QToolButton* c : ligne) c->setIconSize(contrat);
+  }
+  const QSize bouton = Grille().Echelle({0, 0, 16, 32}).size();
+  for (QAbstractButton* b : contrats_->buttons()) b->setIconSize(bouton);
+}
+
+void TForm3::ApresPlacement() {
+  MajIconesCellules();
+  const int hauteur = StringGrid1->height() / StringGrid1->rowCount();
+  const int largeur = StringGrid1->width() / StringGrid1->columnCount();
+  for (int r = 0; r < StringGrid1->rowCount(); ++r) StringGrid1->setRowHeight(r, hauteur);
+  for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->setColumnWidth(c, largeur);
+  MontreNomDonne();
+}
+
+// ---- The sheet's own commands ----
+
+void TForm3::SpeedButton42Click() {
+  Button1Click();
+}
+
+void TForm3::SpeedButton46Click() {
+  const LanguageTexts& t = vg_.textes;
+  const bool parDefaut = NomParDefaut(vg_.dil.nomFichier);
+  if (!parDefaut) {
+    dialogues_.Message(Texte(t.bothSheetsAlreadySavedIn) +
+                       QString::fromStdString(NomCoupeApresDernierN(vg_.dil.nomFichier)));
+  }
+  if (dialogues_.Question(Texte(t.analysisAddDealQuestion))) {
+    emit AjoutDemande();
+    return;
+  }
+  if (!parDefaut && !dialogues_.Question(Texte(t.bothSheetsCreateNewFileQuestion))) return;
+  vg_.genreFichier = 'D';
+  const ResultatPbn r = Enregistre(
+      vg_, kSauvegardeDonne, "",
+      [this](std::string_view titre, std::string_view invite,
+             std::string_view defaut) -> std::optional<std::string> {
+        const std::optional<QString> nom =
+            dialogues_.Saisie(Texte(titre), Texte(invite), Texte(defaut));
+        if (!nom) return std::nullopt;
+        return nom->toStdString();
+      },
+      [this](std::string_view question) { return dialogues_.Question(Texte(question)); });
+  if (r.message != MessagePbn::kAucun) dialogues_.Message(Texte(TexteMessage(t, r.message)));
+}
+
+void TForm3::SpeedButton67Click() {
+  emit FinDemandee();
+}
+
+void TForm3::SpeedButton110Click() {
+  Button1Click();
+  emit AccueilDemande();
+}
+
+void TForm3::SpeedButton97Click() {
+  SpeedButton97->hide();
+  SpeedButton114->show();
+  sonActif_ = false;
+}
+
+void TForm3::SpeedButton114Click() {
+  SpeedButton114->hide();
+  SpeedButton97->show();
+  sonActif_ = true;
+}
+
+void TForm3::SpeedButton111Click() {
+  emit DocumentDemande(LangueCourante() == Langue::Anglais ? fichiers::kAideAnglais
+                                                           : fichiers::kAideFrancais);
 }
 
 }  // namespace karvelto

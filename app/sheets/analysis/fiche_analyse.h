@@ -1,16 +1,188 @@
-// The deal analysis sheet: the contract tables, the play of a contract with every card judged.
+// The deal analysis sheet: the best contracts and the par of the analysed deal under the four
+// vulnerabilities, the tricks of all twenty contracts, and the four hands around the card table,
+// where a contract is then played, scored and assessed.
+//
+// Controls by name (their objectName):
+//   results grid     Image1..Image4 the vulnerability of each row, Panel1..Panel5 the column
+//                    titles (North, East, South, West, par), SpeedButton1..SpeedButton20 the
+//                    cells row by row, five to a row in the order of the titles
+//   contract frame   Panel6 (yellow) with Label1 its title; Contrat<level><strain> the contract
+//                    buttons ("Contrat5K", the no-trump column twice: "Contrat3SA" shown in
+//                    French, "Contrat3NT" in English); Declarant1..Declarant4 the declarers by
+//                    seat (1 South, 2 West, 3 North, 4 East); SpeedButton40 the validation
+//   card table       PanneauMain1..PanneauMain4 the hands by seat, Panel7 the centre with
+//                    Image5 (direction of play), Label22 (projection), Label23 (comment), and
+//                    under it Histogramme, the paint area of the assessment
+//   trick grid       StringGrid1: row 0 the seats S, W/O, N, E, column 0 the strains from the
+//                    clubs down to no trump
+//   trick area       Piles (the trick piles), Historique (the history of the tricks), Memo1
+//   deal             Label21 its name and place in its file, Label20 the time of the analysis,
+//                    ProgressBar1 the batch solving, SpeedButton92 the logo
 #pragma once
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "common/fiche.h"
 
 namespace karvelto {
 
+class Dialogues;
+class LecteurSons;
+class PanneauMain;
+
+// The property that names the picture of a results cell, a row or a contract button.
+inline constexpr char kProprieteImage[] = "image";
+
+// The deal name as the sheet shows it: everything after its last "n" removed.
+std::string NomCoupeApresDernierN(std::string_view nom);
+
 class TForm3 : public Fiche {
   Q_OBJECT
 
  public:
-  explicit TForm3(VariablesGlobales& vg, QWidget* parent = nullptr);
+  TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent = nullptr);
   void FaitLangue() override;
+
+  // Fills the sheet from the results of the analysis in the state: after an analysis, on
+  // INITIALIZE and on the way back to the entry sheet.
+  void Button1Click();
+
+  // Whether the sounds of the play are wanted (the sound buttons switch it).
+  bool SonActif() const { return sonActif_; }
+  PanneauMain* Main(Seat siege) const { return mains_[siege]; }
+  QWidget* Centre() const { return Panel7; }
+
+ signals:
+  void FinDemandee();
+  void AccueilDemande();
+  void DocumentDemande(std::string_view document);
+  // The deal is to be added to a file the user picks on the entry sheet.
+  void AjoutDemande();
+
+ public slots:
+  void SpeedButton42Click();   // INITIALIZE
+  void SpeedButton46Click();   // SAVE
+  void SpeedButton67Click();   // QUIT
+  void SpeedButton110Click();  // home
+  void SpeedButton97Click();   // sound off
+  void SpeedButton114Click();  // sound on
+  void SpeedButton111Click();  // help
+
+  // The play of a contract and the assessment take these over.
+  void ChoixContrat(int /*tag*/) {}
+  void ChoixJoueur(int /*siege*/) {}
+  void SpeedButton40Click() {}
+  void SpeedButton41Click() {}
+  void SpeedButton108Click() {}
+  void SpeedButton109Click() {}
+  void SpeedButton113Click() {}
+  void SpeedButton112Click() {}
+  void SpeedButton98Click() {}
+  void SpeedButton44Click() {}
+  void SpeedButton45Click() {}
+  void SpeedButton106Click() {}
+
+ protected:
+  void ApresPlacement() override;
+
+ private slots:
+  // Back to no contract chosen and no card played.
+  void ReinitialiseJeu();
+
+ private:
+  void CreeGrilleResultats();
+  void CreeCadreContrats();
+  void CreeTapis();
+  void CreeGrillePlis();
+  void CreeCommandes();
+  void CreeZonePlis();
+  void FaitHints();
+  Langue LangueCourante() const;
+  QToolButton* Bouton(const char* nom, std::string_view image, QRect reference,
+                      double coefficient = 0.0);
+
+  void EcritCellules();
+  void EcritGrillePlis();
+  void MontreMains();
+  void MontreNomDonne();
+  void MajIconesCellules();
+
+  Dialogues& dialogues_;
+  LecteurSons& sons_;
+
+  // The display state.
+  bool sonActif_ = true;
+  bool estimationFaite_ = false;  // the assessment has a result to show
+  bool histogrammeAffiche_ = false;
+  int tailleEchantillon_ = 100;
+  // The contract chosen in the frame: 20 while none is.
+  int declarant_ = 20;
+  int atout_ = 20;
+  int niveau_ = 0;
+  bool cartesDuDiable_ = false;
+  int cartesJouees_ = 0;
+
+  // Results grid.
+  std::array<QLabel*, 4> vulnerabilites_{};
+  std::array<QLabel*, 5> titres_{};
+  std::array<std::array<QToolButton*, 5>, 4> cellules_{};  // [row][North, East, South, West, par]
+
+  // Contract frame.
+  QFrame* Panel6;
+  QLabel* Label1;
+  QButtonGroup* contrats_;
+  // [level 1..7][strain 0..4]; the no-trump column in French, the one in English beside it.
+  std::array<std::array<QToolButton*, 5>, 8> boutonsContrats_{};
+  std::array<QToolButton*, 8> sansAtoutAnglais_{};
+  QButtonGroup* declarants_;
+  std::array<QToolButton*, 5> boutonsDeclarants_{};  // [seat 1..4]
+  QToolButton* SpeedButton40;
+
+  // Card table.
+  std::array<PanneauMain*, 5> mains_{};  // [seat 1..4]
+  QFrame* Panel7;
+  QLabel* Image5;
+  QLabel* Label22;
+  QLabel* Label23;
+  QWidget* Histogramme;
+
+  QTableWidget* StringGrid1;
+
+  // Commands.
+  QToolButton* SpeedButton41;
+  QToolButton* SpeedButton108;
+  QToolButton* SpeedButton109;
+  QToolButton* SpeedButton113;
+  QToolButton* SpeedButton112;
+  QToolButton* SpeedButton98;
+  QToolButton* SpeedButton44;
+  QToolButton* SpeedButton45;
+  QToolButton* SpeedButton106;
+  QToolButton* SpeedButton42;
+  QToolButton* SpeedButton46;
+  QToolButton* SpeedButton67;
+  QToolButton* SpeedButton110;
+  QToolButton* SpeedButton97;
+  QToolButton* SpeedButton114;
+  QToolButton* SpeedButton111;
+  QToolButton* SpeedButton92;
+
+  // Trick area and the deal.
+  QFrame* Piles;
+  QFrame* Historique;
+  QPlainTextEdit* Memo1;
+  QLabel* Label21;
+  QLabel* Label20;
+  QProgressBar* ProgressBar1;
 };
 
 }  // namespace karvelto

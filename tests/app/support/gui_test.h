@@ -2,6 +2,8 @@
 // test answers instead of a person, and a look-up of controls by their names.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -50,6 +52,14 @@ class FauxDialogues : public Dialogues {
 template <typename T = QWidget>
 T* Controle(QWidget* racine, const QString& nom) {
   return racine->findChild<T*>(nom);
+}
+
+// The same, where a missing control is a fault of the sheet: the test says which name.
+template <typename T = QWidget>
+T* ControleAttendu(QWidget* racine, const QString& nom) {
+  T* w = Controle<T>(racine, nom);
+  EXPECT_NE(w, nullptr) << nom.toStdString();
+  return w;
 }
 
 }  // namespace karvelto::test

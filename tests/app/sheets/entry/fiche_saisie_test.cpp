@@ -37,6 +37,7 @@ namespace karvelto {
 namespace {
 
 using test::Controle;
+using test::ControleAttendu;
 using test::FauxDialogues;
 
 const QString kErreurSaisie = QStringLiteral(" Erreur de saisie");
@@ -123,9 +124,7 @@ class FicheSaisieTest : public testing::Test {
 
   template <typename T = QWidget>
   T* W(const QString& nom) {
-    T* w = Controle<T>(&Fiche(), nom);
-    EXPECT_NE(w, nullptr) << nom.toStdString();
-    return w;
+    return ControleAttendu<T>(&Fiche(), nom);
   }
   CarteSaisie* Carte(Suit s, Rank r) {
     return W<CarteSaisie>(QStringLiteral("Carte%1").arg(CardTag(s, r)));

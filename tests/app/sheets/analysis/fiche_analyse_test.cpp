@@ -1,0 +1,358 @@
+// The deal analysis sheet as the entry sheet fills it: the results grid, the trick grid and the
+// hands from the analysis, the language of the no trump, the sheet's own commands and the save.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "batch/cellules_analyse.h"
+#include "common/couleurs.h"
+#include "common/panneau_main.h"
+#include "common/program_files.h"
+#include "gui_test.h"
+#include "model/deal.h"
+#include "sheets/analysis/fiche_analyse.h"
+#include "sheets/entry/fiche_saisie.h"
+#include "shell/application.h"
+#include "shell/dossiers.h"
+#include "shell/navigateur.h"
+
+namespace karvelto {
+namespace {
+
+using test::Controle;
+using test::ControleAttendu;
+using test::FauxDialogues;
+
+constexpr const char* kDonne =
+    "N:AKQ2.JT4.K82.Q73 J75.AQ93.T6.K842 T64.K852.AQ3.J95 983.76.J9754.AT6";
+
+class FicheAnalyseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const QString donnees = DossierDonnees();
+    QDir(donnees + QStringLiteral("/Donnes")).removeRecursively();
+    app = std::make_unique<Application>(
+        OptionsDemarrage{test::DossierProgrammeDeTest(), QSize(1024, 768)}, &dialogues);
+    app->Montre();
+  }
+
+  VariablesGlobales& Vg() { return app->Vg(); }
+  TForm3& Fiche() { return app->AnalyseDonne(); }
+
+  template <typename T = QWidget>
+  T* W(const QString& nom) {
+    return ControleAttendu<T>(&Fiche(), nom);
+  }
+  QToolButton* Cellule(int ligne, int colonne) {
+    return W<QToolButton>(QStringLiteral("SpeedButton%1").arg(ligne * 5 + colonne + 1));
+  }
+  static QString Image(const QWidget* w) { return w->property(kProprieteImage).toString(); }
+  QString Plis(int ligne, int colonne) {
+    return W<QTableWidget>("StringGrid1")->item(ligne, colonne)->text();
+  }
+  void Clique(const char* nom) {
+    QWidget* w = W(QString::fromLatin1(nom));
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
+  void Langue(std::string_view langue) { app->ChangeLangue(std::string(langue)); }
+
+  // The deal of kDonne in the state, as the entry sheet leaves it after a validation.
+  void PoseDonne() {
+    Vg().grille = GridFromMasks(ReadDealText(kDonne).masks);
+    Vg().genreFichier = 'D';
+  }
+
+  // The deal pasted on the entry sheet, validated and analysed until its sheet is shown.
+  void AnalyseDepuisLaSaisie() {
+    QTest::mouseClick(Controle(&app->Fenetre(), "Button4"), Qt::LeftButton);
+    TForm2& saisie = app->Saisie();
+    saisie.Colle(QString::fromLatin1(kDonne));
+    QTest::mouseClick(Controle(&saisie, "SpeedButton10"), Qt::LeftButton);
+    QSignalSpy affichee(app.get(), &Application::AnalyseAffichee);
+    QTest::mouseClick(Controle(&saisie, "SpeedButton13"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return affichee.count() == 1; }, 60000));
+    ASSERT_EQ(app->Fenetre().Courante(), &Fiche());
+  }
+
+  FauxDialogues dialogues;
+  std::unique_ptr<Application> app;
+};
+
+// ---- The results grid ----
+
+TEST_F(FicheAnalyseTest, EachCellShowsTheBestContractOfItsDeclarersOwnVulnerability) {
+  // Every best contract differs, so a cell that shows the wrong one is seen.
+  for (Seat d = kSud; d <= kEst; ++d) {
+    for (int v = 0; v <= 1; ++v) {
+      Vg().dil.meilleurs[d][v] = {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(v + 1), 0,
+                                  static_cast<std::uint8_t>(6 + d + v), 50 * d + 10 * v};
+    }
+  }
+  Fiche().Button1Click();
+  struct Cas {
+    const char* rangee;  // the vulnerability picture of the row
+    bool nordSudVulnerable, estOuestVulnerable;
+  };
+  const Cas cas[] = {{"NV-NV.bmp", false, false},
+                     {"V-NV.bmp", true, false},
+                     {"NV-V.bmp", false, true},
+                     {"V-V.bmp", true, true}};
+  constexpr Seat kColonnes[4] = {kNord, kEst, kSud, kOuest};
+  for (const Cas& c : cas) {
+    int ligne = -1;
+    for (int l = 0; l < 4; ++l) {
+      if (Image(W(QStringLiteral("Image%1").arg(l + 1))) == QLatin1String(c.rangee)) ligne = l;
+    }
+    ASSERT_GE(ligne, 0) << c.rangee;
+    for (int colonne = 0; colonne < 4; ++colonne) {
+      const Seat d = kColonnes[colonne];
+      const bool vulnerable = SameSide(d, kSud) ? c.nordSudVulnerable : c.estOuestVulnerable;
+      const TmeilleurContrat& attendu = Vg().dil.meilleurs[d][vulnerable ? 1 : 0];
+      EXPECT_EQ(Cellule(ligne, colonne)->text().toStdString(),
+                TexteMeilleurContrat(attendu, Langue::Francais))
+          << c.rangee << " seat " << d;
+      EXPECT_EQ(Image(Cellule(ligne, colonne)),
+                QString::fromStdString(
+                    fichiers::ImageContrat(attendu.niveau, attendu.atout, Langue::Francais, false)))
+          << c.rangee << " seat " << d;
+    }
+  }
+}
+
+TEST_F(FicheAnalyseTest, SacrificesAndParsShowTheirPicturesAndSeatLetters) {
+  // South's best not vulnerable is five diamonds doubled, two down: a sacrifice.
+  Vg().dil.meilleurs[kSud][0] = {5, kCarreau, 0, 9, -300};
+  Vg().dil.meilleurs[kNord][0] = {4, kCoeur, 0, 10, 420};
+  // The par of none vulnerable is reached by North and South alike; of both vulnerable by East
+  // alone, in a sacrifice.
+  auto& par = Vg().dil.par;
+  par[CasDeLaLigne(0)][1] = {"Nord", 4, kPique, 0, 10, 420};
+  par[CasDeLaLigne(0)][2] = {"Sud", 4, kPique, 0, 10, 420};
+  par[CasDeLaLigne(3)][1] = {"Est", 5, kTrefle, 0, 9, -200};
+  par[CasDeLaLigne(3)][2] = {};
+  Fiche().Button1Click();
+
+  struct Cas {
+    int ligne, colonne;
+    QString image;
+    QString debutTexte;  // "" when only the picture is checked
+  };
+  const Cas cas[] = {
+      {0, 2, QStringLiteral("CE/5Ket.bmp"), {}},
+      {0, 0, QStringLiteral("CE/4C.bmp"), {}},
+      {0, 4, QStringLiteral("CE/4P.bmp"), QStringLiteral(" NS   ")},
+      {3, 4, QStringLiteral("CE/5Tet.bmp"), QStringLiteral(" E   ")},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(Image(Cellule(c.ligne, c.colonne)), c.image) << c.ligne << "," << c.colonne;
+    EXPECT_TRUE(Cellule(c.ligne, c.colonne)->text().startsWith(c.debutTexte))
+        << Cellule(c.ligne, c.colonne)->text().toStdString();
+  }
+  EXPECT_EQ(Cellule(0, 4)->text().toStdString(),
+            TextePar(par[CasDeLaLigne(0)][1], par[CasDeLaLigne(0)][2], Langue::Francais));
+  // A row without any result yet shows nothing rather than a contract of no level.
+  EXPECT_TRUE(Cellule(1, 4)->text().isEmpty());
+  EXPECT_TRUE(Image(Cellule(1, 4)).isEmpty());
+}
+
+TEST_F(FicheAnalyseTest, TheNoTrumpAndWestFollowTheLanguage) {
+  Vg().dil.meilleurs[kEst][0] = {3, kSansAtout, 0, 9, 400};
+  Fiche().Button1Click();
+  struct Cas {
+    std::string_view langue;
+    QString sansAtout, ouest, imageEst, boutonMontre, boutonCache;
+  };
+  const Cas cas[] = {
+      {kMotFrancais, "SA", "O", "CE/3SA.bmp", "Contrat3SA", "Contrat3NT"},
+      {kMotAnglais, "NT", "W", "CE/3NT.bmp", "Contrat3NT", "Contrat3SA"},
+  };
+  for (const Cas& c : cas) {
+    Langue(c.langue);
+    EXPECT_EQ(Plis(5, 0), c.sansAtout);
+    EXPECT_EQ(Plis(0, kOuest), c.ouest);
+    EXPECT_EQ(W<QToolButton>("Declarant2")->text(), c.ouest);
+    EXPECT_EQ(Image(Cellule(0, 1)), c.imageEst);
+    EXPECT_FALSE(W(c.boutonMontre)->isHidden()) << c.boutonMontre.toStdString();
+    EXPECT_TRUE(W(c.boutonCache)->isHidden()) << c.boutonCache.toStdString();
+    EXPECT_EQ(Image(W(c.boutonMontre)), QStringLiteral("CE/3%1.bmp").arg(c.sansAtout));
+  }
+}
+
+// ---- From the entry sheet ----
+
+TEST_F(FicheAnalyseTest, AnAnalysedDealFillsTheTrickGridAndTheHands) {
+  AnalyseDepuisLaSaisie();
+  for (Seat d = kSud; d <= kEst; ++d) {
+    for (Strain a = kSansAtout; a <= kPique; ++a) {
+      EXPECT_EQ(Plis(a == kSansAtout ? 5 : a, d), QString::number(Vg().PlisDeclarant[d][a]))
+          << "seat " << d << " strain " << a;
+    }
+  }
+  // The best contracts come from the analysis: every cell of the grid says something.
+  for (int ligne = 0; ligne < 4; ++ligne) {
+    for (int colonne = 0; colonne < 5; ++colonne) {
+      EXPECT_FALSE(Image(Cellule(ligne, colonne)).isEmpty()) << ligne << "," << colonne;
+    }
+  }
+  const DealMasks donne = ReadDealText(kDonne).masks;
+  for (Seat s = kSud; s <= kEst; ++s) {
+    PanneauMain* m = W<PanneauMain>(QStringLiteral("PanneauMain%1").arg(s));
+    EXPECT_EQ(m->Couleur(), QColor(kSarcelle));
+    EXPECT_EQ(m->findChildren<CarteMain*>().size(), 13);
+    for (Suit c = kTrefle; c <= kPique; ++c) {
+      for (Rank r = kDeux; r <= kAs; ++r) {
+        EXPECT_EQ(m->Carte(c, r) != nullptr, (donne[s][c] >> r & 1) != 0);
+      }
+    }
+  }
+  EXPECT_EQ(W<QLabel>("Label20")->text().toStdString(), Vg().legendeCPU);
+  EXPECT_TRUE(W<QLabel>("Label21")->text().endsWith(QLatin1Char('n')));
+  EXPECT_FALSE(W("Label21")->isHidden());
+}
+
+TEST_F(FicheAnalyseTest, InitializeClearsThePlayAndKeepsTheDeal) {
+  AnalyseDepuisLaSaisie();
+  const std::vector<QString> plis = {Plis(1, 1), Plis(5, 4)};
+  Clique("Contrat4P");
+  Clique("Declarant1");
+  W<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("+620"));
+  Fiche().Main(kNord)->FixeCouleur(Qt::red);
+
+  Clique("SpeedButton42");
+  EXPECT_FALSE(W<QToolButton>("Contrat4P")->isChecked());
+  EXPECT_FALSE(W<QToolButton>("Declarant1")->isChecked());
+  EXPECT_TRUE(W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+  EXPECT_EQ(Fiche().Main(kNord)->Couleur(), QColor(kSarcelle));
+  EXPECT_EQ(Fiche().Main(kNord)->findChildren<CarteMain*>().size(), 13);
+  EXPECT_EQ(Plis(1, 1), plis[0]);
+  EXPECT_EQ(Plis(5, 4), plis[1]);
+  EXPECT_FALSE(W("Panel7")->isHidden());
+  EXPECT_TRUE(W("Histogramme")->isHidden());
+}
+
+// ---- Commands ----
+
+TEST_F(FicheAnalyseTest, TheSoundButtonsTakeTurns) {
+  EXPECT_TRUE(Fiche().SonActif());
+  EXPECT_FALSE(W("SpeedButton97")->isHidden());
+  EXPECT_TRUE(W("SpeedButton114")->isHidden());
+  Fiche().SpeedButton97Click();
+  EXPECT_FALSE(Fiche().SonActif());
+  EXPECT_TRUE(W("SpeedButton97")->isHidden());
+  EXPECT_FALSE(W("SpeedButton114")->isHidden());
+  Fiche().SpeedButton114Click();
+  EXPECT_TRUE(Fiche().SonActif());
+  EXPECT_FALSE(W("SpeedButton97")->isHidden());
+}
+
+TEST_F(FicheAnalyseTest, HelpHomeAndQuitLeaveTheSheet) {
+  app->Fenetre().Montre(&Fiche());
+  QStringList ouverts;
+  app->SetOuvreurDocuments([&](const QString& chemin) {
+    ouverts << chemin;
+    return true;
+  });
+  Clique("SpeedButton111");
+  Langue(kMotAnglais);
+  Clique("SpeedButton111");
+  ASSERT_EQ(ouverts.size(), 2);
+  EXPECT_TRUE(ouverts[0].endsWith(QLatin1String("Help/Aide_Fr.pdf"))) << ouverts[0].toStdString();
+  EXPECT_TRUE(ouverts[1].endsWith(QLatin1String("Help/Aide_An.pdf"))) << ouverts[1].toStdString();
+
+  Clique("SpeedButton110");
+  EXPECT_EQ(app->Fenetre().Courante(), &app->Saisie());
+  QSignalSpy fin(app.get(), &Application::FinDemandee);
+  Clique("SpeedButton67");
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.front().front().toInt(), 0);
+}
+
+TEST_F(FicheAnalyseTest, SaveAsksWhereTheDealGoes) {
+  struct Cas {
+    const char* nom;
+    std::deque<bool> reponses;
+    int questions;
+    bool ditOuIlEst;  // the message of a deal already in a file
+    bool ecrit;       // Donnes/donne1.pbn is written
+    bool ajout;       // the entry sheet opens to add the deal to a file
+  };
+  const Cas cas[] = {
+      // An unnamed deal: No to adding creates a file at once.
+      {"/donnees/Donnes/donneSansNom.pbn", {false}, 1, false, true, false},
+      {"/donnees/Donnes/club.pbn", {false, true}, 2, true, true, false},
+      {"/donnees/Donnes/club.pbn", {false, false}, 2, true, false, false},
+      {"/donnees/Donnes/club.pbn", {true}, 1, true, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const QString fichier = DossierDonnees() + QStringLiteral("/Donnes/donne1.pbn");
+    QFile::remove(fichier);
+    app->Fenetre().Montre(&Fiche());
+    PoseDonne();
+    Vg().dil.nomFichier = c.nom;
+    dialogues = {};
+    dialogues.reponses = c.reponses;
+    Clique("SpeedButton46");
+    ASSERT_EQ(dialogues.questions.size(), c.questions);
+    EXPECT_EQ(dialogues.questions.front(), TexteAffiche(Vg().textes.analysisAddDealQuestion));
+    if (c.questions == 2) {
+      EXPECT_EQ(dialogues.questions[1], TexteAffiche(Vg().textes.bothSheetsCreateNewFileQuestion));
+    }
+    EXPECT_EQ(!dialogues.messages.empty() &&
+                  dialogues.messages.front() ==
+                      TexteAffiche(Vg().textes.bothSheetsAlreadySavedIn) + QLatin1String(c.nom),
+              c.ditOuIlEst);
+    EXPECT_EQ(QFile::exists(fichier), c.ecrit)
+        << dialogues.messages.join(QLatin1Char('|')).toStdString();
+    if (c.ecrit) {
+      QFile f(fichier);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(f.readAll().contains("AKQ2.JT4.K82.Q73"));
+    }
+    EXPECT_EQ(app->Fenetre().Courante() == &app->Saisie(), c.ajout);
+    EXPECT_EQ(Vg().modeAjout, c.ajout);
+    Vg().modeAjout = false;
+  }
+}
+
+TEST_F(FicheAnalyseTest, TheDealNameIsCutAfterItsLastNAndPlacedInItsFile) {
+  struct Cas {
+    const char* nom;
+    bool fichier;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {"/donnees/Donnes/club.pbn", false, "/donnees/Donnes/club.pbn"},
+      {"/donnees/Donnes/club.pbn * 2", false, "/donnees/Donnes/club.pbn"},
+      {"/donnees/Donnes/club.pbn", true, "/donnees/Donnes/club.pbn    [2 / 3]  "},
+  };
+  for (const Cas& c : cas) {
+    Vg().dil.nomFichier = c.nom;
+    Vg().dil.fichierCharge = c.fichier;
+    Vg().GestFic.indexDonnes.courant = 2;
+    Vg().GestFic.indexDonnes.nombre = 3;
+    Fiche().Button1Click();
+    EXPECT_EQ(W<QLabel>("Label21")->text(), c.attendu);
+  }
+  // However long, the name stays on the sheet, ending at the right margin.
+  Vg().dil.nomFichier = std::string(300, 'x') + ".pbn";
+  Vg().dil.fichierCharge = false;
+  app->Fenetre().Montre(&Fiche());
+  Fiche().Button1Click();
+  const QLabel* nom = W<QLabel>("Label21");
+  EXPECT_GE(nom->x(), 0);
+  EXPECT_LE(nom->geometry().right(), 1001);
+}
+
+}  // namespace
+}  // namespace karvelto

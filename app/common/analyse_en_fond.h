@@ -6,9 +6,9 @@
 
 #include <QObject>
 #include <QTimer>
-#include <memory>
 
 #include "batch/analyse_donne.h"
+#include "common/travail_detache.h"
 
 namespace karvelto {
 
@@ -23,7 +23,7 @@ class AnalyseEnFond : public QObject {
   bool Lance(GenreAnalyse genre, const VariablesGlobales& vg);
   // The result will never be told; the work stops after the solve it is in.
   void Abandonne();
-  bool EnCours() const { return etat_ != nullptr; }
+  bool EnCours() const { return travail_.EnCours(); }
   // Percentage of the twenty solves done, as last told.
   int Pourcentage() const { return pourcentage_; }
 
@@ -32,10 +32,9 @@ class AnalyseEnFond : public QObject {
   void Terminee(const karvelto::ResultatAnalyse& resultat);
 
  private:
-  struct Etat;
   void Releve();
 
-  std::shared_ptr<Etat> etat_;
+  TravailDetache<ResultatAnalyse> travail_;
   QTimer releve_;
   int pourcentage_ = 0;
 };

@@ -134,6 +134,29 @@ std::string EstimeContrat(VariablesGlobales& vg, const DealMasks& donne,
   return "";
 }
 
+ResultatEstimation EstimeContratValeur(VariablesGlobales entree, const DealMasks& donne,
+                                       const TContratEstime& contrat, int taille,
+                                       std::uint64_t graine, const ProgresLot& progres) {
+  ResultatEstimation r;
+  r.contrat = contrat;
+  r.etat = graine;
+  r.erreur = EstimeContrat(entree, donne, contrat, taille, r.etat, progres);
+  if (!ErreurEstimation(donne, contrat, taille).empty()) return r;
+  r.taille = entree.TailleLot;
+  r.donnes = std::move(entree.DonnesLot);
+  r.plis = std::move(entree.PlisLot);
+  return r;
+}
+
+void RangeEstimation(VariablesGlobales& vg, const ResultatEstimation& r) {
+  if (r.donnes.empty()) return;
+  vg.TailleLot = r.taille;
+  vg.DonnesLot = r.donnes;
+  vg.PlisLot = r.plis;
+  vg.AtoutLot = r.contrat.atout;
+  vg.DeclarantLot = r.contrat.declarant;
+}
+
 std::array<int, 14> ComptesPlis(const std::vector<std::uint16_t>& plis, int taille) {
   std::array<int, 14> comptes{};
   const int n = std::min(taille, static_cast<int>(plis.size()) - 1);

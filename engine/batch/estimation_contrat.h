@@ -54,6 +54,26 @@ std::string EstimeContrat(VariablesGlobales& vg, const DealMasks& donne,
                           const TContratEstime& contrat, int taille, std::uint64_t& etat,
                           const ProgresLot& progres = {});
 
+// What an assessment writes into the program-wide state, as one value, with the generator's
+// state after it: work off the interface thread returns it, and the interface thread stores it
+// once the work is over, so an assessment that is abandoned leaves the state as it was.
+struct ResultatEstimation {
+  TContratEstime contrat;
+  int taille = 0;
+  std::vector<DealMasks> donnes;    // [1..taille]; empty when the assessment could not start
+  std::vector<std::uint16_t> plis;  // [1..taille] the declarer's tricks
+  std::string erreur;               // EstimeContrat's message; empty when it went through
+  std::uint64_t etat = 0;           // the generator after the sample; the seed when not started
+};
+
+// EstimeContrat on `entree` (a copy of the state: it reads its settings), seeded with `graine`.
+ResultatEstimation EstimeContratValeur(VariablesGlobales entree, const DealMasks& donne,
+                                       const TContratEstime& contrat, int taille,
+                                       std::uint64_t graine, const ProgresLot& progres = {});
+// Writes the batch of `vg` as EstimeContrat does (TailleLot, DonnesLot, PlisLot, AtoutLot,
+// DeclarantLot); nothing when the assessment could not start.
+void RangeEstimation(VariablesGlobales& vg, const ResultatEstimation& r);
+
 // Number of deals of tricks[1..taille] for each count of declarer tricks 0..13.
 std::array<int, 14> ComptesPlis(const std::vector<std::uint16_t>& plis, int taille);
 

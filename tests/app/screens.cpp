@@ -119,6 +119,38 @@ bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const Q
   return ok;
 }
 
+// The play of four spades by South on the analysed deal: the contract chosen, a card that gives
+// a trick away, the devil cards of the next hand, and the result after the last card.
+bool JeuDuContrat(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
+  using namespace karvelto;
+  TForm3& fiche = karvelto.AnalyseDonne();
+  QWidget* fenetre = &karvelto.Fenetre();
+  fiche.findChild<QToolButton*>(QStringLiteral("Contrat4P"))->click();
+  fiche.findChild<QToolButton*>(QStringLiteral("Declarant1"))->click();
+  bool ok = Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_contrat") + suffixe));
+
+  fiche.SpeedButton40Click();
+  // The best cards until a hand on move has one that costs a trick, then that card.
+  const EtatJeu& etat = fiche.Jeu();
+  const auto position = [&]() -> const Tfutursplis& {
+    return *etat.ligneAnalyse[etat.cartesJouees + 1];
+  };
+  while (etat.cartesJouees < 40 && position().plis[position().nbCartes] == position().plis[1]) {
+    fiche.SpeedButton41Click();
+  }
+  const int pire = position().nbCartes;
+  fiche.PoseCarteManuel(position().couleur[pire] * 100 + position().hauteur[pire]);
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_mauvaise_carte") + suffixe));
+
+  fiche.SpeedButton109Click();
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_diable") + suffixe));
+  fiche.SpeedButton113Click();
+
+  while (etat.cartesJouees < 52) fiche.SpeedButton41Click();
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_resultat") + suffixe));
+  return ok;
+}
+
 // The deal analysis sheet just after the analysis of a deal pasted on the entry sheet.
 bool AnalyseDeDonne(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
   using namespace karvelto;
@@ -131,7 +163,9 @@ bool AnalyseDeDonne(karvelto::Application& karvelto, const QDir& sortie, const Q
     std::fprintf(stderr, "karvelto-screens: the analysis did not end\n");
     return false;
   }
-  return Enregistre(&karvelto.Fenetre(), sortie.filePath(QStringLiteral("analyse") + suffixe));
+  bool ok = Enregistre(&karvelto.Fenetre(), sortie.filePath(QStringLiteral("analyse") + suffixe));
+  ok &= JeuDuContrat(karvelto, sortie, suffixe);
+  return ok;
 }
 
 }  // namespace

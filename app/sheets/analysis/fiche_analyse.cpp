@@ -1,15 +1,21 @@
 #include "sheets/analysis/fiche_analyse.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <algorithm>
 
 #include "batch/cellules_analyse.h"
 #include "common/bouton_image.h"
 #include "common/couleurs.h"
 #include "common/dialogues.h"
+#include "common/historique_plis.h"
 #include "common/images.h"
 #include "common/panneau_main.h"
+#include "common/piles_plis.h"
 #include "common/program_files.h"
 #include "common/sons.h"
 #include "common/styles.h"
@@ -39,6 +45,16 @@ constexpr QRect kRectMains[5] = {
     {656, 310, 220, 230},       // East
 };
 constexpr QRect kRectCentre{424, 310, 228, 230};
+// Inside the centre: the cards on the table at the side of their seat, a little smaller than in
+// the hands. The picture stands in the middle while the table is empty and moves to the corner
+// that no card covers while a trick lies there.
+constexpr QRect kRectsTapis[5] = {
+    {}, {91, 116, 46, 72}, {30, 76, 46, 72}, {91, 28, 46, 72}, {152, 76, 46, 72}};
+constexpr QRect kRectImageCentre{82, 83, 64, 64};
+constexpr QRect kRectImageCoin{170, 26, 48, 48};
+constexpr char kProprieteTag[] = "tag";
+
+constexpr QRect kRectMemo{740, 668, 280, 96};
 constexpr int kHautCommandes = 670, kCoteBouton = 46;
 
 constexpr QRect kRectGrillePlis{880, kHautBas, 140, 132};
@@ -61,6 +77,8 @@ const QString kStyleCadre = QStringLiteral(
 double Coefficient(int pixels, int hauteurReference) {
   return pixels * 3.0 / hauteurReference;
 }
+
+const double kPoliceMemo = Coefficient(12, kRectMemo.height());
 
 QString Texte(std::string_view s) {
   return TexteAffiche(s);
@@ -91,6 +109,16 @@ QLabel* CreeEtiquette(QWidget* parent, ComposeFiche& g, const char* nom, const c
 
 constexpr Seat kSiegesDesColonnes[4] = {kNord, kEst, kSud, kOuest};
 
+// Takes up to `pasMax` pixels off the characters of `police`, from `pixels`, while `largeur`
+// of the text exceeds `largeurMax`; the font keeps the size reached.
+void ReduitPolice(QFont& police, int pixels, int pasMax, double largeurMax,
+                  const std::function<double(const QFont&)>& largeur) {
+  police.setPixelSize(pixels);
+  for (int pas = 0; pas < pasMax && largeur(police) > largeurMax && pixels > 1; ++pas) {
+    police.setPixelSize(--pixels);
+  }
+}
+
 bool NomParDefaut(const std::string& nom) {
   constexpr std::string_view kDefaut = "SansNom.pbn";
   if (nom.size() < kDefaut.size()) return nom.empty();
@@ -106,15 +134,31 @@ std::string NomCoupeApresDernierN(std::string_view nom) {
 }
 
 TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent)
-    : Fiche(vg, "TForm3", parent), dialogues_(dialogues), sons_(sons) {
+    : Fiche(vg, "TForm3", parent),
+      dialogues_(dialogues),
+      sons_(sons),
+      solveur_(std::make_unique<SolveurDoubleMort>()),
+      jeu_(std::make_unique<JeuContrat>(GenreJeu::Donne, vg, *solveur_)) {
   CreeGrilleResultats();
   CreeCadreContrats();
   CreeTapis();
   CreeGrillePlis();
   CreeCommandes();
   CreeZonePlis();
+  CreeRaccourcis();
+  // A long solve runs on this thread: the hourglass has to be painted before it starts.
+  jeu_->FixeAvantAttente([this] {
+    MontreImageCentre(std::string(fichiers::kSablier));
+    Image5->repaint();
+  });
   FaitLangue();
   Button1Click();
+}
+
+TForm3::~TForm3() = default;
+
+const EtatJeu& TForm3::Jeu() const {
+  return jeu_->etat;
 }
 
 Langue TForm3::LangueCourante() const {
@@ -252,6 +296,8 @@ void TForm3::CreeTapis() {
                                                               : PanneauMain::Disposition::Lignes,
                               page);
     g.Ajoute(m, kRectMains[siege], GenreControle::Cadre);
+    // Queued: playing the card redraws the hand, which deletes the card that was clicked.
+    connect(m, &PanneauMain::CarteCliquee, this, &TForm3::PoseCarteManuel, Qt::QueuedConnection);
     mains_[siege] = m;
   }
 
@@ -268,7 +314,17 @@ void TForm3::CreeTapis() {
   Image5 = new QLabel(Panel7);
   Image5->setObjectName(QStringLiteral("Image5"));
   Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
-  g.Ajoute(Image5, {82, 83, 64, 64}, GenreControle::Image);
+  g.Ajoute(Image5, kRectImageCentre, GenreControle::Image);
+
+  for (Seat siege = kSud; siege <= kEst; ++siege) {
+    auto* carte = new QLabel(Panel7);
+    carte->setObjectName(QStringLiteral("Tapis%1").arg(siege));
+    carte->setCursor(Qt::PointingHandCursor);
+    carte->installEventFilter(this);
+    carte->hide();
+    g.Ajoute(carte, kRectsTapis[siege], GenreControle::Image);
+    tapis_[siege] = carte;
+  }
 
   Label22 = CreeEtiquette(Panel7, g, "Label22", "#FFFF00", {4, 4, 220, 22}, 13);
   Label22->setAlignment(Qt::AlignCenter);
@@ -388,12 +444,13 @@ void TForm3::CreeZonePlis() {
 
   Label20 = CreeEtiquette(page, g, "Label20", "#FFF6D5", {880, 322, 140, 16}, 11);
 
-  Historique = new QFrame(page);
+  Historique = new HistoriquePlis(vg_.dossierCartes, page);
   Historique->setObjectName(QStringLiteral("Historique"));
   g.Ajoute(Historique, {880, 344, 140, 320}, GenreControle::Cadre);
-  Piles = new QFrame(page);
+  constexpr QRect kRectPiles{724, 544, 152, 120};
+  Piles = new PilesPlis(vg_.dossierCartes, kRectPiles.height(), page);
   Piles->setObjectName(QStringLiteral("Piles"));
-  g.Ajoute(Piles, {724, 544, 152, 120}, GenreControle::Cadre);
+  g.Ajoute(Piles, kRectPiles, GenreControle::Cadre);
 
   Memo1 = new QPlainTextEdit(page);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -403,13 +460,39 @@ void TForm3::CreeZonePlis() {
   Memo1->setFont(fixe);
   Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
                            .arg(QColor(kFondInfo).name()));
-  g.Ajoute(Memo1, {740, 668, 280, 96}, GenreControle::Cadre, 0, Coefficient(12, 96));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g.Ajoute(Memo1, kRectMemo, GenreControle::Cadre, 0, kPoliceMemo);
 
   ProgressBar1 = new QProgressBar(page);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setStyleSheet(StyleBarreProgression());
   ProgressBar1->hide();
   g.Ajoute(ProgressBar1, {200, 722, 534, 16}, GenreControle::Cadre);
+}
+
+// Keys for the play, active only while this sheet is the page on show.
+void TForm3::CreeRaccourcis() {
+  const std::pair<Qt::Key, std::function<void()>> raccourcis[] = {
+      {Qt::Key_Right, [this] { SpeedButton41Click(); }},
+      {Qt::Key_Space, [this] { SpeedButton41Click(); }},
+      {Qt::Key_Left, [this] { SpeedButton108Click(); }},
+      {Qt::Key_Backspace, [this] { SpeedButton108Click(); }},
+      {Qt::Key_Home, [this] { SpeedButton112Click(); }},
+      {Qt::Key_D,
+       [this] {
+         if (jeu_->etat.cartesDuDiable) {
+           SpeedButton113Click();
+         } else {
+           SpeedButton109Click();
+         }
+       }},
+  };
+  for (const auto& [touche, action] : raccourcis) {
+    auto* r = new QShortcut(QKeySequence(touche), this);
+    r->setContext(Qt::WindowShortcut);
+    connect(r, &QShortcut::activated, this, action);
+  }
 }
 
 // ---- Texts ----
@@ -456,6 +539,8 @@ void TForm3::FaitLangue() {
   FaitHints();
   // The contract pictures of the cells name the no trump in the language.
   EcritCellules();
+  // The faces of the table and the miniatures of the history carry the rank letters.
+  Redessine();
 }
 
 void TForm3::FaitHints() {
@@ -466,17 +551,30 @@ void TForm3::FaitHints() {
     for (int ligne = 0; ligne < 4; ++ligne) FixeBulle(cellules_[ligne][c], bulle);
   }
   FixeBulle(SpeedButton98, Texte(t.analysisAutomaticPlayHint));
+  // The keys of a command follow its caption, in the names the system gives them.
+  const auto touches = [](std::initializer_list<Qt::Key> liste) {
+    QStringList noms;
+    for (const Qt::Key k : liste) noms << QKeySequence(k).toString(QKeySequence::NativeText);
+    return QStringLiteral(" (%1)").arg(noms.join(QStringLiteral(", ")));
+  };
+  FixeBulle(SpeedButton41, Texte(t.analysisNextCard) + touches({Qt::Key_Right, Qt::Key_Space}));
+  FixeBulle(SpeedButton108, Texte(t.analysisUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
+  FixeBulle(SpeedButton112, Texte(t.analysisBeginning) + touches({Qt::Key_Home}));
+  FixeBulle(SpeedButton113, touches({Qt::Key_D}).trimmed());
   FixeBulle(SpeedButton40, Texte(t.analysisChooseContractHint));
   FixeBulle(SpeedButton45, Texte(t.analysisAssessHint));
   FixeBulle(SpeedButton44, Texte(t.analysisSampleSizeHint));
   FixeBulle(SpeedButton106, Texte(t.analysisSeeRandomDealsHint));
   FixeBulle(SpeedButton42, Texte(t.analysisPlayAnotherHint));
-  FixeBulle(SpeedButton109, Texte(t.analysisShowDevilCardsHint));
+  FixeBulle(SpeedButton109, Texte(t.analysisShowDevilCardsHint) + touches({Qt::Key_D}));
   FixeBulle(SpeedButton111, Texte(t.analysisHelpHint));
   FixeBulle(SpeedButton97, Texte(t.bothSheetsMuteHint));
   FixeBulle(SpeedButton114, Texte(t.puzzleSoundOnHint));
   FixeBulle(SpeedButton92, Texte(t.solverCreditHint));
-  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->FixeBulleCartes(Texte(t.analysisPlayCardHint));
+  for (Seat s = kSud; s <= kEst; ++s) {
+    mains_[s]->FixeBulleCartes(Texte(t.analysisPlayCardHint));
+    FixeBulle(tapis_[s], Texte(t.analysisTakeBackCardHint));
+  }
 }
 
 // ---- Filling ----
@@ -500,24 +598,14 @@ void TForm3::Button1Click() {
 
   EcritCellules();
   EcritGrillePlis();
-  MontreMains();
   Label20->setText(QString::fromStdString(vg_.legendeCPU));
 }
 
 void TForm3::ReinitialiseJeu() {
-  declarant_ = 20;
-  atout_ = 20;
-  niveau_ = 0;
-  cartesJouees_ = 0;
-  cartesDuDiable_ = false;
-  // An exclusive group keeps one button checked: released for the time of the clearing.
-  for (QButtonGroup* groupe : {contrats_, declarants_}) {
-    groupe->setExclusive(false);
-    for (QAbstractButton* b : groupe->buttons()) b->setChecked(false);
-    groupe->setExclusive(true);
-  }
-  SpeedButton109->show();
-  SpeedButton113->hide();
+  jeu_->Initialise();
+  jeu_->ChargeDonne(MasksFromGrid(vg_.grille));
+  CocheChoix();
+  Redessine();
 }
 
 void TForm3::EcritCellules() {
@@ -556,11 +644,6 @@ void TForm3::EcritGrillePlis() {
   }
 }
 
-void TForm3::MontreMains() {
-  const DealMasks donne = MasksFromGrid(vg_.grille);
-  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->Montre(donne[s]);
-}
-
 void TForm3::MontreNomDonne() {
   std::string texte = NomCoupeApresDernierN(vg_.dil.nomFichier);
   if (vg_.dil.fichierCharge) {
@@ -571,14 +654,13 @@ void TForm3::MontreNomDonne() {
   Label21->setText(affiche);
   const FacteursPlacement& f = Grille().Facteurs();
   QFont police = Label21->font();
-  int pixels = HauteurPolice(GenreControle::Etiquette, 0, 18, f, Coefficient(14, 18));
-  const auto largeur = [&] {
-    police.setPixelSize(pixels);
-    return QFontMetrics(police).horizontalAdvance(affiche) / f.h;
+  const auto largeur = [&](const QFont& p) {
+    return QFontMetrics(p).horizontalAdvance(affiche) / f.h;
   };
   // A long path is drawn smaller, up to four steps, before it may be cut at the left.
-  for (int pas = 0; pas < 4 && largeur() > kLargeurNomMax && pixels > 1; ++pas) --pixels;
-  const int unites = static_cast<int>(std::min<double>(largeur(), kLargeurNomMax)) + 2;
+  ReduitPolice(police, HauteurPolice(GenreControle::Etiquette, 0, 18, f, Coefficient(14, 18)), 4,
+               kLargeurNomMax, largeur);
+  const int unites = static_cast<int>(std::min<double>(largeur(police), kLargeurNomMax)) + 2;
   Label21->setFont(police);
   const QRect ecran = Grille().Echelle({kDroiteNom - unites, 2, unites, 18});
   Label21->setGeometry(ecran);
@@ -602,6 +684,24 @@ void TForm3::ApresPlacement() {
   for (int r = 0; r < StringGrid1->rowCount(); ++r) StringGrid1->setRowHeight(r, hauteur);
   for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->setColumnWidth(c, largeur);
   MontreNomDonne();
+  AjustePoliceMemo();
+}
+
+// The result lines keep their columns: rather than break a line, the characters get smaller
+// until the longest one fits the box.
+void TForm3::AjustePoliceMemo() {
+  const QStringList lignes = Memo1->toPlainText().split(QLatin1Char('\n'));
+  QFont police = Memo1->font();
+  const int pixels =
+      HauteurPolice(GenreControle::Cadre, 0, kRectMemo.height(), Grille().Facteurs(), kPoliceMemo);
+  const double marge = 2 * Memo1->document()->documentMargin() + 2 * Memo1->frameWidth() + 2;
+  ReduitPolice(police, pixels, pixels / 2, Memo1->width() - marge, [&](const QFont& p) {
+    const QFontMetrics m(p);
+    int plusLongue = 0;
+    for (const QString& l : lignes) plusLongue = std::max(plusLongue, m.horizontalAdvance(l));
+    return plusLongue;
+  });
+  Memo1->setFont(police);
 }
 
 // ---- The sheet's own commands ----
@@ -649,17 +749,251 @@ void TForm3::SpeedButton97Click() {
   SpeedButton97->hide();
   SpeedButton114->show();
   sonActif_ = false;
+  jeu_->etat.sonActif = false;
 }
 
 void TForm3::SpeedButton114Click() {
   SpeedButton114->hide();
   SpeedButton97->show();
   sonActif_ = true;
+  jeu_->etat.sonActif = true;
 }
 
 void TForm3::SpeedButton111Click() {
   emit DocumentDemande(LangueCourante() == Langue::Anglais ? fichiers::kAideAnglais
                                                            : fichiers::kAideFrancais);
+}
+
+// ---- The play of a contract ----
+
+void TForm3::Joue(const std::function<bool()>& operation) {
+  EtatJeu& e = jeu_->etat;
+  e.sonActif = sonActif_;
+  e.message.clear();
+  const bool carte = operation();
+  if (!e.message.empty()) {
+    const QString message = Texte(e.message);
+    e.message.clear();
+    dialogues_.Message(message);
+  }
+  if (carte) JoueSons();
+  Redessine();
+}
+
+void TForm3::JoueSansCarte(void (JeuContrat::*operation)()) {
+  Joue([&] {
+    (jeu_.get()->*operation)();
+    return false;
+  });
+}
+
+void TForm3::JoueSons() {
+  const EtatJeu& e = jeu_->etat;
+  if (!SonActif()) return;
+  // The judgement comes last, so that it replaces the sound of the card.
+  for (const std::string* son : {&e.sonPose, &e.sonJugement}) {
+    if (!son->empty()) sons_.Joue(CheminDans(vg_.GestFic.dossierProgramme, *son));
+  }
+}
+
+void TForm3::ChoixJoueur(int siege) {
+  Joue([&] {
+    if (!jeu_->ChoixJoueur(siege)) CocheChoix();
+    return false;
+  });
+}
+
+void TForm3::ChoixContrat(int id) {
+  const int niveau = id / 10;
+  const Strain atout = id % 10;
+  Joue([&] {
+    if (!jeu_->ChoixContrat(5 * (niveau - 1) + (atout == kSansAtout ? 5 : atout))) CocheChoix();
+    return false;
+  });
+}
+
+void TForm3::SpeedButton40Click() {
+  Joue([&] {
+    jeu_->Valide();
+    return false;
+  });
+}
+
+void TForm3::PoseCarteManuel(int tag) {
+  Joue([&] {
+    const bool fait = jeu_->PoseCarteManuel(tag / 100, tag % 100);
+    // A missing sound file is said by the sound player itself.
+    jeu_->etat.message.clear();
+    return fait;
+  });
+}
+
+void TForm3::SpeedButton41Click() {
+  Joue([&] {
+    const int avant = jeu_->etat.cartesJouees;
+    jeu_->CarteSuivante();
+    return jeu_->etat.cartesJouees != avant;
+  });
+}
+
+void TForm3::SpeedButton108Click() {
+  JoueSansCarte(&JeuContrat::AnnuleCarte);
+}
+
+void TForm3::SpeedButton112Click() {
+  JoueSansCarte(&JeuContrat::RetourDebut);
+}
+
+void TForm3::SpeedButton109Click() {
+  JoueSansCarte(&JeuContrat::MontreDiable);
+}
+
+void TForm3::SpeedButton113Click() {
+  JoueSansCarte(&JeuContrat::CacheDiable);
+}
+
+void TForm3::SpeedButton98Click() {
+  const EtatJeu& e = jeu_->etat;
+  if (!e.contratValide || e.evaluationAffichee) {
+    // Nothing to play: the engine says why before any number is asked.
+    Joue([&] { return jeu_->JeuAutomatique(0) > 0; });
+    return;
+  }
+  const LanguageTexts& t = vg_.textes;
+  const std::optional<QString> saisie =
+      dialogues_.Saisie(Texte(t.analysisNumberOfCards), Texte(t.analysisEnterNumberOfCards),
+                        Texte(t.analysisNumberOfCardsDefault));
+  if (!saisie) return;
+  bool entier = false;
+  const int nombre = saisie->trimmed().toInt(&entier);
+  if (!entier) {
+    dialogues_.Message(Texte(t.entryInputError));
+    return;
+  }
+  if (nombre <= 0) return;
+  Joue([&] { return jeu_->JeuAutomatique(nombre) > 0; });
+}
+
+bool TForm3::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::MouseButtonRelease) {
+    for (QLabel* carte : tapis_) {
+      if (carte == nullptr || objet != carte) continue;
+      if (static_cast<QMouseEvent*>(evenement)->button() != Qt::LeftButton) return false;
+      PoseCarteManuel(carte->property(kProprieteTag).toInt());
+      return true;
+    }
+  }
+  return Fiche::eventFilter(objet, evenement);
+}
+
+// The buttons of the frame pressed as the play state has its choice: after a refused press,
+// or when everything is cleared.
+void TForm3::CocheChoix() {
+  const EtatJeu& e = jeu_->etat;
+  QAbstractButton* contrat = nullptr;
+  if (e.atout != kAucunChoix) {
+    contrat = e.atout == kSansAtout && LangueCourante() == Langue::Anglais
+                  ? sansAtoutAnglais_[e.niveau]
+                  : boutonsContrats_[e.niveau][e.atout];
+  }
+  QAbstractButton* declarant =
+      e.declarant != kAucunChoix ? boutonsDeclarants_[e.declarant] : nullptr;
+  // An exclusive group keeps one button checked: released for the time of the change.
+  for (const auto& [groupe, coche] :
+       {std::pair{contrats_, contrat}, std::pair{declarants_, declarant}}) {
+    groupe->setExclusive(false);
+    for (QAbstractButton* b : groupe->buttons()) b->setChecked(b == coche);
+    groupe->setExclusive(true);
+  }
+}
+
+std::string TForm3::DossierFaces() const {
+  return vg_.dossierCartes + std::string(fichiers::DossierLangue(LangueCourante()));
+}
+
+void TForm3::MontreImageCentre(const std::string& image) {
+  FixeImage(Image5, vg_.dossierImages, image);
+}
+
+void TForm3::Redessine() {
+  const EtatJeu& e = jeu_->etat;
+  const DealMasks mains = MasksFromGrid(e.presence);
+  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->Montre(mains[s]);
+  MontreDiable();
+  if (e.declarant == kAucunChoix) {
+    ColoreMains(0);
+  } else {
+    ColoreMains(e.contratValide ? e.aJouer : NextSeat[e.declarant]);
+  }
+  MontreTapis();
+  MontreImageCentre(e.imageCentre.empty() ? std::string(fichiers::kSensTapis) : e.imageCentre);
+
+  Label22->setText(Texte(e.texteProjection));
+  Label22->setVisible(e.contratValide && !e.texteProjection.empty());
+  Label23->setText(Texte(e.commentaire));
+  Label23->setVisible(!e.commentaire.empty());
+
+  Piles->Montre(CampsDesPlis(e));
+  Historique->Montre(PlisJoues(e), LangueCourante());
+  if (e.resultat[0].empty()) {
+    Memo1->clear();
+  } else {
+    QStringList lignes;
+    for (const std::string& l : e.resultat) lignes << Texte(l);
+    Memo1->setPlainText(lignes.join(QLatin1Char('\n')));
+  }
+  AjustePoliceMemo();
+  SpeedButton109->setVisible(!e.cartesDuDiable);
+  SpeedButton113->setVisible(e.cartesDuDiable);
+}
+
+// Before a declarer every panel is teal; then the dummy's is black and the hand on move's
+// stands out.
+void TForm3::ColoreMains(Seat enJeu) {
+  const Seat declarant = jeu_->etat.declarant;
+  for (Seat s = kSud; s <= kEst; ++s) {
+    QColor couleur(kSarcelle);
+    if (s == enJeu) {
+      couleur = QColor(kMainEnJeu);
+    } else if (declarant != kAucunChoix && s == PartnerSeat[declarant]) {
+      couleur = Qt::black;
+    }
+    mains_[s]->FixeCouleur(couleur);
+  }
+}
+
+void TForm3::MontreTapis() {
+  const EtatJeu& e = jeu_->etat;
+  for (QLabel* carte : tapis_) {
+    if (carte != nullptr) carte->hide();
+  }
+  for (const EnregistrementCarte& c : e.tapis) {
+    QLabel* carte = tapis_[c.siege];
+    carte->setPixmap(ChargeImage(DossierFaces(), fichiers::FaceCarte(c.couleur, c.hauteur)));
+    carte->setProperty(kProprieteTag, c.couleur * 100 + c.hauteur);
+    carte->show();
+  }
+  Grille().Deplace(Image5, e.tapis.empty() ? kRectImageCentre : kRectImageCoin);
+}
+
+// The panels keep the faces of the cards they hold: the devil faces drawn before are put back
+// to normal before the new ones are drawn.
+void TForm3::MontreDiable() {
+  const EtatJeu& e = jeu_->etat;
+  const std::string faces = DossierFaces();
+  const auto peint = [&](const CarteJeu& c, bool diable) {
+    CarteMain* carte = mains_[mainDiable_]->Carte(c.couleur, c.hauteur);
+    if (carte == nullptr) return;
+    carte->setPixmap(ChargeImage(faces, diable ? fichiers::FaceCarteDuDiable(c.couleur, c.hauteur)
+                                               : fichiers::FaceCarte(c.couleur, c.hauteur)));
+  };
+  if (mainDiable_ != 0) {
+    for (const CarteJeu& c : diableMarque_) peint(c, false);
+  }
+  diableMarque_ = e.diable;
+  mainDiable_ = e.aJouer;
+  if (mainDiable_ == 0) return;
+  for (const CarteJeu& c : diableMarque_) peint(c, true);
 }
 
 }  // namespace karvelto

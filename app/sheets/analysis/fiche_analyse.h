@@ -11,7 +11,8 @@
 //                    French, "Contrat3NT" in English); Declarant1..Declarant4 the declarers by
 //                    seat (1 South, 2 West, 3 North, 4 East); SpeedButton40 the validation
 //   card table       PanneauMain1..PanneauMain4 the hands by seat, Panel7 the centre with
-//                    Image5 (direction of play), Label22 (projection), Label23 (comment), and
+//                    Image5 (direction of play, judgement or hourglass), Label22 (projection),
+//                    Label23 (comment), Tapis1..Tapis4 the cards on the table by seat, and
 //                    under it Histogramme, the paint area of the assessment
 //   trick grid       StringGrid1: row 0 the seats S, W/O, N, E, column 0 the strains from the
 //                    clubs down to no trump
@@ -28,16 +29,22 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fiche.h"
+#include "play/jeu.h"
 
 namespace karvelto {
 
 class Dialogues;
+class HistoriquePlis;
 class LecteurSons;
 class PanneauMain;
+class PilesPlis;
 
 // The property that names the picture of a results cell, a row or a contract button.
 inline constexpr char kProprieteImage[] = "image";
@@ -50,6 +57,7 @@ class TForm3 : public Fiche {
 
  public:
   TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent = nullptr);
+  ~TForm3() override;
   void FaitLangue() override;
 
   // Fills the sheet from the results of the analysis in the state: after an analysis, on
@@ -60,6 +68,8 @@ class TForm3 : public Fiche {
   bool SonActif() const { return sonActif_; }
   PanneauMain* Main(Seat siege) const { return mains_[siege]; }
   QWidget* Centre() const { return Panel7; }
+  // The play as the sheet last drew it.
+  const EtatJeu& Jeu() const;
 
  signals:
   void FinDemandee();
@@ -77,22 +87,26 @@ class TForm3 : public Fiche {
   void SpeedButton114Click();  // sound on
   void SpeedButton111Click();  // help
 
-  // The play of a contract and the assessment take these over.
-  void ChoixContrat(int /*tag*/) {}
-  void ChoixJoueur(int /*siege*/) {}
-  void SpeedButton40Click() {}
-  void SpeedButton41Click() {}
-  void SpeedButton108Click() {}
-  void SpeedButton109Click() {}
-  void SpeedButton113Click() {}
-  void SpeedButton112Click() {}
-  void SpeedButton98Click() {}
+  // The play of a contract.
+  void ChoixContrat(int id);  // the button's id: level * 10 + strain
+  void ChoixJoueur(int siege);
+  void SpeedButton40Click();      // validation
+  void PoseCarteManuel(int tag);  // a card of a hand or of the table: suit * 100 + rank
+  void SpeedButton41Click();      // next card
+  void SpeedButton108Click();     // undo card
+  void SpeedButton109Click();     // show the devil cards
+  void SpeedButton113Click();     // hide them
+  void SpeedButton112Click();     // beginning
+  void SpeedButton98Click();      // automatic play
+
+  // The assessment takes these over.
   void SpeedButton44Click() {}
   void SpeedButton45Click() {}
   void SpeedButton106Click() {}
 
  protected:
   void ApresPlacement() override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private slots:
   // Back to no contract chosen and no card played.
@@ -105,6 +119,7 @@ class TForm3 : public Fiche {
   void CreeGrillePlis();
   void CreeCommandes();
   void CreeZonePlis();
+  void CreeRaccourcis();
   void FaitHints();
   Langue LangueCourante() const;
   QToolButton* Bouton(const char* nom, std::string_view image, QRect reference,
@@ -112,9 +127,24 @@ class TForm3 : public Fiche {
 
   void EcritCellules();
   void EcritGrillePlis();
-  void MontreMains();
   void MontreNomDonne();
   void MajIconesCellules();
+  void AjustePoliceMemo();
+
+  // Every operation of the play runs through here: the sound switch handed over, the operation,
+  // then the message it left, the sounds of the card when it says one was played, and the whole
+  // table redrawn from the play state.
+  void Joue(const std::function<bool()>& operation);
+  // An operation that plays no card: nothing to hear.
+  void JoueSansCarte(void (JeuContrat::*operation)());
+  void Redessine();
+  void ColoreMains(Seat enJeu);
+  void MontreTapis();
+  void MontreDiable();
+  void MontreImageCentre(const std::string& image);
+  void JoueSons();
+  void CocheChoix();
+  std::string DossierFaces() const;
 
   Dialogues& dialogues_;
   LecteurSons& sons_;
@@ -124,12 +154,12 @@ class TForm3 : public Fiche {
   bool estimationFaite_ = false;  // the assessment has a result to show
   bool histogrammeAffiche_ = false;
   int tailleEchantillon_ = 100;
-  // The contract chosen in the frame: 20 while none is.
-  int declarant_ = 20;
-  int atout_ = 20;
-  int niveau_ = 0;
-  bool cartesDuDiable_ = false;
-  int cartesJouees_ = 0;
+
+  // The play of a contract on the analysed deal.
+  std::unique_ptr<SolveurDoubleMort> solveur_;
+  std::unique_ptr<JeuContrat> jeu_;
+  std::vector<CarteJeu> diableMarque_;  // the cards of the hand on move drawn as devil cards
+  Seat mainDiable_ = 0;
 
   // Results grid.
   std::array<QLabel*, 4> vulnerabilites_{};
@@ -153,6 +183,7 @@ class TForm3 : public Fiche {
   QLabel* Image5;
   QLabel* Label22;
   QLabel* Label23;
+  std::array<QLabel*, 5> tapis_{};  // [seat 1..4]
   QWidget* Histogramme;
 
   QTableWidget* StringGrid1;
@@ -177,8 +208,8 @@ class TForm3 : public Fiche {
   QToolButton* SpeedButton92;
 
   // Trick area and the deal.
-  QFrame* Piles;
-  QFrame* Historique;
+  PilesPlis* Piles;
+  HistoriquePlis* Historique;
   QPlainTextEdit* Memo1;
   QLabel* Label21;
   QLabel* Label20;

@@ -15,8 +15,11 @@
 
 #include "batch/cellules_analyse.h"
 #include "common/couleurs.h"
+#include "common/historique_plis.h"
+#include "common/images.h"
 #include "common/panneau_main.h"
 #include "common/program_files.h"
+#include "common/sons.h"
 #include "gui_test.h"
 #include "model/deal.h"
 #include "sheets/analysis/fiche_analyse.h"
@@ -84,8 +87,62 @@ class FicheAnalyseTest : public testing::Test {
     ASSERT_EQ(app->Fenetre().Courante(), &Fiche());
   }
 
+  // ---- Play ----
+
+  const EtatJeu& E() { return Fiche().Jeu(); }
+  // The position in which the next card is chosen.
+  const Tfutursplis& Position() { return *E().ligneAnalyse[E().cartesJouees + 1]; }
+  QLabel* Tapis(Seat s) { return W<QLabel>(QStringLiteral("Tapis%1").arg(s)); }
+  QLabel* CaseHistorique(int pli, int place) {
+    return W<HistoriquePlis>("Historique")->Case(pli, place);
+  }
+
+  // Four spades by South, validated, on the sheet on show.
+  void Valide4PiquesSud() {
+    PoseDonne();
+    Fiche().Button1Click();
+    app->Fenetre().Montre(&Fiche());
+    Clique("Contrat4P");
+    Clique("Declarant1");
+    Clique("SpeedButton40");
+  }
+
+  // A click on the card where it lies: in its hand, or on the table.
+  void CliqueCarte(Suit couleur, Rank hauteur) {
+    for (Seat s = kSud; s <= kEst; ++s) {
+      if (CarteMain* c = Fiche().Main(s)->Carte(couleur, hauteur)) {
+        QTest::mouseClick(c, Qt::LeftButton);
+        QCoreApplication::processEvents();  // the sheet plays it once the click is over
+        return;
+      }
+      if (!Tapis(s)->isHidden() && Tapis(s)->property("tag").toInt() == couleur * 100 + hauteur) {
+        QTest::mouseClick(Tapis(s), Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no card " << couleur * 100 + hauteur;
+  }
+  // The worst card of the hand on move, the one the solver values least.
+  void CliquePireCarte() {
+    const Tfutursplis& p = Position();
+    CliqueCarte(p.couleur[p.nbCartes], p.hauteur[p.nbCartes]);
+  }
+  void SuivantesJusqua(int cartes) {
+    while (E().cartesJouees < cartes) Clique("SpeedButton41");
+  }
+  bool FaceDuDiable(Seat s, const CarteJeu& c) {
+    const std::string dossier = Vg().dossierCartes + "francais/";
+    return Fiche().Main(s)->Carte(c.couleur, c.hauteur)->pixmap().toImage() ==
+           ChargeImage(dossier, fichiers::FaceCarteDuDiable(c.couleur, c.hauteur)).toImage();
+  }
+
   FauxDialogues dialogues;
   std::unique_ptr<Application> app;
+};
+
+struct FauxSons : LecteurSons {
+  void Joue(const QString& chemin) override { joues << chemin; }
+  QStringList joues;
 };
 
 // ---- The results grid ----
@@ -225,10 +282,22 @@ TEST_F(FicheAnalyseTest, InitializeClearsThePlayAndKeepsTheDeal) {
   const std::vector<QString> plis = {Plis(1, 1), Plis(5, 4)};
   Clique("Contrat4P");
   Clique("Declarant1");
+  Clique("SpeedButton40");
+  for (int k = 0; k < 6; ++k) Clique("SpeedButton41");
+  ASSERT_EQ(E().cartesJouees, 6);
   W<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("+620"));
   Fiche().Main(kNord)->FixeCouleur(Qt::red);
 
   Clique("SpeedButton42");
+  EXPECT_FALSE(E().contratValide);
+  EXPECT_EQ(E().cartesJouees, 0);
+  for (Seat s = kSud; s <= kEst; ++s) {
+    EXPECT_EQ(Fiche().Main(s)->findChildren<CarteMain*>().size(), 13);
+    EXPECT_TRUE(Tapis(s)->isHidden());
+  }
+  EXPECT_TRUE(Image(CaseHistorique(1, 1)).isEmpty());
+  EXPECT_TRUE(W("Label22")->isHidden());
+  EXPECT_TRUE(W("Label23")->isHidden());
   EXPECT_FALSE(W<QToolButton>("Contrat4P")->isChecked());
   EXPECT_FALSE(W<QToolButton>("Declarant1")->isChecked());
   EXPECT_TRUE(W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
@@ -352,6 +421,314 @@ TEST_F(FicheAnalyseTest, TheDealNameIsCutAfterItsLastNAndPlacedInItsFile) {
   const QLabel* nom = W<QLabel>("Label21");
   EXPECT_GE(nom->x(), 0);
   EXPECT_LE(nom->geometry().right(), 1001);
+}
+
+// ---- The play of a contract ----
+
+TEST_F(FicheAnalyseTest, AContractIsPlayedToItsLastCardAndScored) {
+  Valide4PiquesSud();
+  ASSERT_TRUE(E().contratValide);
+  // North is dummy, West leads.
+  EXPECT_EQ(Fiche().Main(kNord)->Couleur(), QColor(Qt::black));
+  EXPECT_EQ(Fiche().Main(kOuest)->Couleur(), QColor(kMainEnJeu));
+  EXPECT_EQ(Fiche().Main(kSud)->Couleur(), QColor(kSarcelle));
+  EXPECT_FALSE(W("Label22")->isHidden());
+
+  bool defaitApresUnPli = false;
+  while (E().cartesJouees < 52) {
+    const int n = E().cartesJouees;
+    // Half the cards by a click on the hand on move, the worst card it has; half by the solver.
+    if (n % 2 == 0) {
+      CliquePireCarte();
+    } else {
+      Clique("SpeedButton41");
+    }
+    ASSERT_EQ(E().cartesJouees, n + 1);
+    const EnregistrementCarte& c = E().jeu[n + 1];
+    SCOPED_TRACE(n + 1);
+    EXPECT_EQ(Fiche().Main(c.siege)->Carte(c.couleur, c.hauteur), nullptr);
+    EXPECT_FALSE(Tapis(c.siege)->isHidden());
+    EXPECT_EQ(Tapis(c.siege)->property("tag").toInt(), c.couleur * 100 + c.hauteur);
+    EXPECT_EQ(Image(W("Image5")), QString::fromStdString(E().imageCentre));
+    EXPECT_EQ(W<QLabel>("Label22")->text(), TexteAffiche(E().texteProjection));
+    EXPECT_EQ(W<QLabel>("Label23")->text(), TexteAffiche(E().commentaire));
+    EXPECT_EQ(W("Label23")->isHidden(), n % 2 == 1);  // Next card gives no judgement
+    EXPECT_EQ(Fiche().Main(E().aJouer)->Couleur(), QColor(kMainEnJeu));
+    EXPECT_FALSE(Image(CaseHistorique(n / 4 + 1, n % 4 + 1)).isEmpty());
+
+    if (n + 1 == 5 && !defaitApresUnPli) {
+      // Undoing the lead of the second trick puts the whole first trick back on the table.
+      defaitApresUnPli = true;
+      Clique("SpeedButton108");
+      ASSERT_EQ(E().cartesJouees, 4);
+      EXPECT_NE(Fiche().Main(c.siege)->Carte(c.couleur, c.hauteur), nullptr);
+      for (int k = 1; k <= 4; ++k) {
+        const EnregistrementCarte& t = E().jeu[k];
+        EXPECT_FALSE(Tapis(t.siege)->isHidden());
+        EXPECT_EQ(Tapis(t.siege)->property("tag").toInt(), t.couleur * 100 + t.hauteur);
+      }
+      EXPECT_TRUE(Image(CaseHistorique(2, 1)).isEmpty());
+      EXPECT_FALSE(Image(CaseHistorique(1, 4)).isEmpty());
+      EXPECT_EQ(Fiche().Main(c.siege)->Couleur(), QColor(kMainEnJeu));
+    }
+  }
+  ASSERT_FALSE(E().resultat[0].empty());
+  const QStringList lignes = W<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lignes.size(), 5);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(lignes[k], TexteAffiche(E().resultat[k]));
+
+  // Undoing the last card clears the result.
+  Clique("SpeedButton108");
+  EXPECT_TRUE(W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+}
+
+TEST_F(FicheAnalyseTest, CardsThatCannotBePlayedNowAreRefusedSilently) {
+  struct Cas {
+    const char* nom;
+    int avant;  // cards played by the solver first
+    std::function<CarteJeu(const EtatJeu&)> carte;
+  };
+  const auto horsCouleur = [](const EtatJeu& e) {
+    const Seat nord = kNord;
+    for (Suit s = kTrefle; s <= kPique; ++s) {
+      if (s == e.jeu[1].couleur) continue;
+      for (Rank r = kDeux; r <= kAs; ++r) {
+        if (e.presence[nord][s][r] != 0) return CarteJeu{s, r};
+      }
+    }
+    return CarteJeu{};
+  };
+  const auto deLaMain = [](Seat main) {
+    return [main](const EtatJeu& e) {
+      for (Suit s = kTrefle; s <= kPique; ++s) {
+        for (Rank r = kDeux; r <= kAs; ++r) {
+          if (e.presence[main][s][r] != 0) return CarteJeu{s, r};
+        }
+      }
+      return CarteJeu{};
+    };
+  };
+  const Cas cas[] = {
+      {"a card of South while West leads", 0, deLaMain(kSud)},
+      {"a card of East while North is on move", 1, deLaMain(kEst)},
+      // North holds every suit: any other suit than the one led is a revoke.
+      {"a revoke by North", 1, horsCouleur},
+      {"the first card of the trick, not the last one", 2,
+       [](const EtatJeu& e) {
+         return CarteJeu{e.jeu[1].couleur, e.jeu[1].hauteur};
+       }},
+  };
+  Valide4PiquesSud();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Clique("SpeedButton112");
+    SuivantesJusqua(c.avant);
+    const CarteJeu carte = c.carte(E());
+    ASSERT_NE(carte.couleur, 0);
+    CliqueCarte(carte.couleur, carte.hauteur);
+    EXPECT_EQ(E().cartesJouees, c.avant);
+    EXPECT_TRUE(dialogues.messages.isEmpty()) << dialogues.messages.join('|').toStdString();
+  }
+}
+
+TEST_F(FicheAnalyseTest, TheLastCardOnTheTableGoesBackToItsHand) {
+  Valide4PiquesSud();
+  CliquePireCarte();
+  const EnregistrementCarte entame = E().jeu[1];
+  ASSERT_EQ(E().cartesJouees, 1);
+  ASSERT_FALSE(W("Label23")->isHidden());
+  QTest::mouseClick(Tapis(entame.siege), Qt::LeftButton);
+  EXPECT_EQ(E().cartesJouees, 0);
+  EXPECT_TRUE(Tapis(entame.siege)->isHidden());
+  EXPECT_NE(Fiche().Main(entame.siege)->Carte(entame.couleur, entame.hauteur), nullptr);
+  EXPECT_TRUE(W("Label23")->isHidden());
+  EXPECT_EQ(Image(W("Image5")), QString::fromLatin1(fichiers::kSensTapis.data()));
+  EXPECT_TRUE(Image(CaseHistorique(1, 1)).isEmpty());
+}
+
+TEST_F(FicheAnalyseTest, AutomaticPlayTakesAWholeNumberOfCards) {
+  struct Cas {
+    const char* nom;
+    std::deque<std::optional<QString>> saisies;  // one automatic play each
+    int cartes;
+    QStringList messages;
+  };
+  const QString erreur = TexteAffiche(Vg().textes.entryInputError);
+  const Cas cas[] = {
+      {"60 with 50 played stops at the last card", {"50", "60"}, 52, {}},
+      {"a few cards", {" 7 "}, 7, {}},
+      {"not a number", {"abc"}, 0, {erreur}},
+      {"a fraction", {"2.5"}, 0, {erreur}},
+      {"nothing for zero or less", {"0", "-3"}, 0, {}},
+      {"the box cancelled", {std::nullopt}, 0, {}},
+  };
+  Valide4PiquesSud();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Clique("SpeedButton112");
+    dialogues.messages.clear();
+    dialogues.invites.clear();
+    dialogues.saisies = c.saisies;
+    for (std::size_t k = 0; k < c.saisies.size(); ++k) Clique("SpeedButton98");
+    EXPECT_EQ(E().cartesJouees, c.cartes);
+    EXPECT_EQ(dialogues.messages, c.messages);
+    ASSERT_FALSE(dialogues.invites.isEmpty());
+    EXPECT_EQ(dialogues.invites.front(), TexteAffiche(Vg().textes.analysisNumberOfCards) + '|' +
+                                             TexteAffiche(Vg().textes.analysisEnterNumberOfCards));
+    EXPECT_EQ(W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty(), c.cartes < 52);
+  }
+}
+
+TEST_F(FicheAnalyseTest, ThePlayAsksForItsStepsInOrder) {
+  const LanguageTexts& t = Vg().textes;
+  PoseDonne();
+  Fiche().Button1Click();
+  app->Fenetre().Montre(&Fiche());
+  struct Cas {
+    const char* nom;
+    const char* bouton;
+    const std::string& message;
+  };
+  const Cas sansContrat[] = {
+      {"validation without a contract", "SpeedButton40", t.analysisChooseContractFirst},
+      {"next card before the validation", "SpeedButton41", t.analysisValidateContractFirst},
+      {"automatic play before the validation", "SpeedButton98", t.analysisValidateContractFirst},
+  };
+  for (const Cas& c : sansContrat) {
+    SCOPED_TRACE(c.nom);
+    dialogues.messages.clear();
+    Clique(c.bouton);
+    EXPECT_EQ(dialogues.messages, QStringList{TexteAffiche(c.message)});
+    EXPECT_TRUE(dialogues.invites.isEmpty());
+  }
+
+  // Once validated, the choices are refused and the buttons show the contract being played.
+  Clique("Contrat4P");
+  Clique("Declarant1");
+  Clique("SpeedButton40");
+  for (const char* bouton : {"Declarant3", "Contrat3SA"}) {
+    SCOPED_TRACE(bouton);
+    dialogues.messages.clear();
+    Clique(bouton);
+    EXPECT_EQ(dialogues.messages, QStringList{TexteAffiche(t.analysisInitializeFirst)});
+    EXPECT_FALSE(W<QToolButton>(QString::fromLatin1(bouton))->isChecked());
+    EXPECT_TRUE(W<QToolButton>("Contrat4P")->isChecked());
+    EXPECT_TRUE(W<QToolButton>("Declarant1")->isChecked());
+    EXPECT_EQ(E().declarant, kSud);
+    EXPECT_EQ(E().atout, kPique);
+  }
+}
+
+TEST_F(FicheAnalyseTest, TheHourglassIsPaintedBeforeALongSolve) {
+  // Records the picture that the centre shows each time it is painted.
+  struct Peintures : QObject {
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) vues << Image(static_cast<QWidget*>(o));
+      return false;
+    }
+    QStringList vues;
+  } peintures;
+  for (auto& durees : Vg().DureesResolution) durees.fill(1.0);
+  PoseDonne();
+  Fiche().Button1Click();
+  app->Fenetre().Montre(&Fiche());
+  QCoreApplication::processEvents();
+  W("Image5")->installEventFilter(&peintures);
+  Clique("Contrat4P");
+  Clique("Declarant1");
+  Clique("SpeedButton40");
+  EXPECT_TRUE(peintures.vues.contains(QString::fromLatin1(fichiers::kSablier.data())))
+      << peintures.vues.join('|').toStdString();
+  EXPECT_EQ(Image(W("Image5")), QString::fromLatin1(fichiers::kSensTapis.data()));
+}
+
+TEST_F(FicheAnalyseTest, TheDevilCardsAreShownThenHidden) {
+  Valide4PiquesSud();
+  Clique("SpeedButton41");
+  Clique("SpeedButton109");
+  ASSERT_FALSE(E().diable.empty());
+  EXPECT_TRUE(W("SpeedButton109")->isHidden());
+  EXPECT_FALSE(W("SpeedButton113")->isHidden());
+  const Seat main = E().aJouer;
+  const std::vector<CarteJeu> marquees = E().diable;
+  for (const CarteJeu& c : marquees) EXPECT_TRUE(FaceDuDiable(main, c));
+
+  // The next hand's marks replace them; the cards marked before get their faces back.
+  CliqueCarte(marquees.front().couleur, marquees.front().hauteur);
+  for (std::size_t k = 1; k < marquees.size(); ++k) EXPECT_FALSE(FaceDuDiable(main, marquees[k]));
+  for (const CarteJeu& c : E().diable) EXPECT_TRUE(FaceDuDiable(E().aJouer, c));
+
+  const std::vector<CarteJeu> suivantes = E().diable;
+  const Seat suivante = E().aJouer;
+  Clique("SpeedButton113");
+  EXPECT_TRUE(E().diable.empty());
+  EXPECT_FALSE(W("SpeedButton109")->isHidden());
+  EXPECT_TRUE(W("SpeedButton113")->isHidden());
+  for (const CarteJeu& c : suivantes) EXPECT_FALSE(FaceDuDiable(suivante, c));
+}
+
+TEST_F(FicheAnalyseTest, TheKeysPlayOnlyWhileTheSheetIsShown) {
+  Valide4PiquesSud();
+  QWidget* fenetre = &app->Fenetre();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  struct Cas {
+    Qt::Key touche;
+    int cartes;  // played after the key
+  };
+  const Cas cas[] = {{Qt::Key_Right, 1}, {Qt::Key_Space, 2},     {Qt::Key_Right, 3},
+                     {Qt::Key_Left, 2},  {Qt::Key_Backspace, 1}, {Qt::Key_Home, 0}};
+  for (const Cas& c : cas) {
+    QTest::keyClick(fenetre, c.touche);
+    EXPECT_EQ(E().cartesJouees, c.cartes) << c.touche;
+  }
+  QTest::keyClick(fenetre, Qt::Key_D);
+  EXPECT_TRUE(E().cartesDuDiable);
+  QTest::keyClick(fenetre, Qt::Key_D);
+  EXPECT_FALSE(E().cartesDuDiable);
+
+  app->Fenetre().Montre(&app->Saisie());
+  QTest::keyClick(fenetre, Qt::Key_Right);
+  EXPECT_EQ(E().cartesJouees, 0);
+}
+
+TEST_F(FicheAnalyseTest, TheCardAndItsJudgementAreHeardWhileTheSoundIsOn) {
+  // A sheet of its own, to hear what it plays.
+  PoseDonne();
+  FauxSons sons;
+  TForm3 fiche(Vg(), dialogues, sons);
+  fiche.Button1Click();
+  const auto bouton = [&](const char* nom) { return ControleAttendu<QToolButton>(&fiche, nom); };
+  bouton("Contrat4P")->click();
+  bouton("Declarant1")->click();
+  bouton("SpeedButton40")->click();
+  const auto chemin = [&](const std::string& son) {
+    return CheminDans(Vg().GestFic.dossierProgramme, son);
+  };
+
+  // The solver's card makes the card sound only.
+  bouton("SpeedButton41")->click();
+  EXPECT_EQ(sons.joues, QStringList{chemin(std::string(fichiers::kSonCarte))});
+
+  // A card that gives a trick away: the judgement, from its family of sounds, and no card sound.
+  sons.joues.clear();
+  const EtatJeu& e = fiche.Jeu();
+  const Tfutursplis& p = *e.ligneAnalyse[e.cartesJouees + 1];
+  ASSERT_LT(p.plis[p.nbCartes], p.plis[1]) << "the deal has no losing second card";
+  fiche.PoseCarteManuel(p.couleur[p.nbCartes] * 100 + p.hauteur[p.nbCartes]);
+  ASSERT_EQ(sons.joues.size(), 1);
+  EXPECT_EQ(sons.joues.front(), chemin(e.sonJugement));
+  EXPECT_TRUE(sons.joues.front().contains(QLatin1String("/Sons/Negat")))
+      << sons.joues.front().toStdString();
+
+  // Undone, and played again with the sound off: nothing.
+  bouton("SpeedButton108")->click();
+  bouton("SpeedButton97")->click();
+  sons.joues.clear();
+  fiche.PoseCarteManuel(p.couleur[p.nbCartes] * 100 + p.hauteur[p.nbCartes]);
+  bouton("SpeedButton41")->click();
+  EXPECT_EQ(e.cartesJouees, 3);
+  EXPECT_TRUE(sons.joues.isEmpty());
 }
 
 }  // namespace

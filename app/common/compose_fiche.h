@@ -32,6 +32,13 @@ struct FacteursPlacement {
 
 FacteursPlacement FacteursPour(QSize taille);
 
+// The coefficient that gives a control of `hauteurReference` design units characters of
+// `pixels` at 1024 x 768, where the font factor of the aspect is -3; other screens follow the
+// rule of their own factor.
+constexpr double CoefficientPolice(int pixels, int hauteurReference) {
+  return pixels * 3.0 / hauteurReference;
+}
+
 // The pixel height of the characters of a control of this kind; 0 when its font is left alone.
 // `coefficient` 0 takes the kind's own.
 int HauteurPolice(GenreControle genre, int tag, int hauteurReference, const FacteursPlacement& f,

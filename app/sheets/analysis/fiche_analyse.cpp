@@ -72,17 +72,7 @@ const QString kStyleCadre = QStringLiteral(
     "QToolButton:hover { border-color: #000080; }"
     "QToolButton:checked { background: #000080; color: white; border: 2px solid #000080; }");
 
-// A font of `pixels` characters at 1024 x 768 for a control of `hauteurReference` units: the
-// placement divides the design height by the aspect's factor, -3 for that screen.
-double Coefficient(int pixels, int hauteurReference) {
-  return pixels * 3.0 / hauteurReference;
-}
-
-const double kPoliceMemo = Coefficient(12, kRectMemo.height());
-
-QString Texte(std::string_view s) {
-  return TexteAffiche(s);
-}
+const double kPoliceMemo = CoefficientPolice(12, kRectMemo.height());
 
 // The picture of a label or a button, and its name kept beside it, so that what a cell shows
 // can be read back; "" for none.
@@ -103,7 +93,8 @@ QLabel* CreeEtiquette(QWidget* parent, ComposeFiche& g, const char* nom, const c
   l->setObjectName(QString::fromLatin1(nom));
   l->setStyleSheet(
       QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(couleur)));
-  g.Ajoute(l, reference, GenreControle::Etiquette, 0, Coefficient(pixels, reference.height()));
+  g.Ajoute(l, reference, GenreControle::Etiquette, 0,
+           CoefficientPolice(pixels, reference.height()));
   return l;
 }
 
@@ -189,7 +180,7 @@ void TForm3::CreeGrilleResultats() {
     gras.setBold(true);
     t->setFont(gras);
     g.Ajoute(t, {kGaucheColonnes + c * kPasColonnes, kHautTitres, kLargeurColonne, kHauteurTitres},
-             GenreControle::Etiquette, 0, Coefficient(11, kHauteurTitres));
+             GenreControle::Etiquette, 0, CoefficientPolice(11, kHauteurTitres));
     titres_[c] = t;
   }
   // Shown top to bottom as none, North-South, East-West, both vulnerable; the engine numbers
@@ -209,7 +200,7 @@ void TForm3::CreeGrilleResultats() {
                                        vg_.dossierImages, "");
       b->setCursor(Qt::ArrowCursor);
       g.Ajoute(b, {kGaucheColonnes + c * kPasColonnes, y, kLargeurColonne, kHauteurLigne},
-               GenreControle::BoutonImage, 0, Coefficient(12, kHauteurLigne));
+               GenreControle::BoutonImage, 0, CoefficientPolice(12, kHauteurLigne));
       cellules_[ligne][c] = b;
     }
   }
@@ -269,7 +260,8 @@ void TForm3::CreeCadreContrats() {
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
-    g.Ajoute(b, {6 + i * 45, 290, 41, 28}, GenreControle::BoutonImage, 0, Coefficient(15, 28));
+    g.Ajoute(b, {6 + i * 45, 290, 41, 28}, GenreControle::BoutonImage, 0,
+             CoefficientPolice(15, 28));
     declarants_->addButton(b, kOrdre[i]);
     boutonsDeclarants_[kOrdre[i]] = b;
   }
@@ -277,7 +269,8 @@ void TForm3::CreeCadreContrats() {
 
   SpeedButton40 =
       CreeBoutonImage(Panel6, QStringLiteral("SpeedButton40"), vg_.dossierImages, fichiers::kBalle);
-  g.Ajoute(SpeedButton40, {6, 316, 180, 44}, GenreControle::BoutonImage, 0, Coefficient(13, 44));
+  g.Ajoute(SpeedButton40, {6, 316, 180, 44}, GenreControle::BoutonImage, 0,
+           CoefficientPolice(13, 44));
   connect(SpeedButton40, &QToolButton::clicked, this, &TForm3::SpeedButton40Click);
 }
 
@@ -376,12 +369,12 @@ void TForm3::CreeGrillePlis() {
       StringGrid1->item(s, 0)->setForeground(QColor(0xFF, 0x60, 0x60));
   }
   Grille().Ajoute(StringGrid1, kRectGrillePlis, GenreControle::Cadre, 0,
-                  Coefficient(13, kRectGrillePlis.height()));
+                  CoefficientPolice(13, kRectGrillePlis.height()));
 }
 
 void TForm3::CreeCommandes() {
   namespace f = fichiers;
-  const double legende = Coefficient(10, 70);
+  const double legende = CoefficientPolice(10, 70);
   SpeedButton41 = Bouton("SpeedButton41", f::kAvant, {4, 554, 94, 70}, legende);
   SpeedButton108 = Bouton("SpeedButton108", f::kDefaire, {102, 554, 94, 70}, legende);
   SpeedButton112 = Bouton("SpeedButton112", f::kDebut, {4, 628, 94, 70}, legende);
@@ -395,7 +388,7 @@ void TForm3::CreeCommandes() {
   SpeedButton45 = Bouton("SpeedButton45", f::kDes, {100, 702, kCoteBouton, kCoteBouton});
   SpeedButton106 = Bouton("SpeedButton106", f::kLivre, {148, 702, kCoteBouton, kCoteBouton});
 
-  const double majuscules = Coefficient(11, kCoteBouton);
+  const double majuscules = CoefficientPolice(11, kCoteBouton);
   SpeedButton42 = Bouton("SpeedButton42", "", {200, kHautCommandes, 120, kCoteBouton}, majuscules);
   SpeedButton46 =
       Bouton("SpeedButton46", f::kDisquette, {324, kHautCommandes, 140, kCoteBouton}, majuscules);
@@ -500,12 +493,12 @@ void TForm3::CreeRaccourcis() {
 void TForm3::FaitLangue() {
   const LanguageTexts& t = vg_.textes;
   const Langue langue = LangueCourante();
-  setWindowTitle(Texte(t.analysisTitle).trimmed());
+  setWindowTitle(TexteAffiche(t.analysisTitle).trimmed());
   const std::string* titres[5] = {&t.analysisBestOfNorth, &t.analysisBestOfEast,
                                   &t.analysisBestOfSouth, &t.analysisBestOfWest,
                                   &t.analysisParOfDeal};
-  for (int c = 0; c < 5; ++c) titres_[c]->setText(Texte(*titres[c]));
-  Label1->setText(Texte(t.analysisChooseContract));
+  for (int c = 0; c < 5; ++c) titres_[c]->setText(TexteAffiche(*titres[c]));
+  Label1->setText(TexteAffiche(t.analysisChooseContract));
   for (int niveau = 1; niveau <= 7; ++niveau) {
     boutonsContrats_[niveau][kSansAtout]->setVisible(langue == Langue::Francais);
     sansAtoutAnglais_[niveau]->setVisible(langue == Langue::Anglais);
@@ -513,24 +506,24 @@ void TForm3::FaitLangue() {
   boutonsDeclarants_[kNord]->setText(QStringLiteral("N"));
   boutonsDeclarants_[kEst]->setText(QStringLiteral("E"));
   boutonsDeclarants_[kSud]->setText(QStringLiteral("S"));
-  boutonsDeclarants_[kOuest]->setText(Texte(t.analysisWestDeclarer));
+  boutonsDeclarants_[kOuest]->setText(TexteAffiche(t.analysisWestDeclarer));
 
-  SpeedButton40->setText(Texte(t.analysisValidateContract));
-  SpeedButton41->setText(Texte(t.analysisNextCard));
-  SpeedButton108->setText(Texte(t.analysisUndoCard));
-  SpeedButton112->setText(Texte(t.analysisBeginning));
-  SpeedButton98->setText(Texte(t.analysisAutomaticPlay));
-  SpeedButton42->setText(Texte(t.analysisInitialize));
-  SpeedButton46->setText(Texte(t.analysisSave));
-  SpeedButton67->setText(Texte(t.analysisQuit));
+  SpeedButton40->setText(TexteAffiche(t.analysisValidateContract));
+  SpeedButton41->setText(TexteAffiche(t.analysisNextCard));
+  SpeedButton108->setText(TexteAffiche(t.analysisUndoCard));
+  SpeedButton112->setText(TexteAffiche(t.analysisBeginning));
+  SpeedButton98->setText(TexteAffiche(t.analysisAutomaticPlay));
+  SpeedButton42->setText(TexteAffiche(t.analysisInitialize));
+  SpeedButton46->setText(TexteAffiche(t.analysisSave));
+  SpeedButton67->setText(TexteAffiche(t.analysisQuit));
 
   const QString colonnes[5] = {{},
                                QStringLiteral("S"),
-                               Texte(t.analysisWestColumn),
+                               TexteAffiche(t.analysisWestColumn),
                                QStringLiteral("N"),
                                QStringLiteral("E")};
   for (Seat s = kSud; s <= kEst; ++s) StringGrid1->item(0, s)->setText(colonnes[s]);
-  StringGrid1->item(5, 0)->setText(Texte(t.analysisNoTrumpRow));
+  StringGrid1->item(5, 0)->setText(TexteAffiche(t.analysisNoTrumpRow));
 
   const std::string faces = vg_.dossierCartes + std::string(fichiers::DossierLangue(langue));
   for (Seat s = kSud; s <= kEst; ++s) {
@@ -546,34 +539,36 @@ void TForm3::FaitLangue() {
 void TForm3::FaitHints() {
   const LanguageTexts& t = vg_.textes;
   for (int c = 0; c < 5; ++c) {
-    const QString bulle = Texte(c < 4 ? t.analysisBestContractHint : t.analysisParHint);
+    const QString bulle = TexteAffiche(c < 4 ? t.analysisBestContractHint : t.analysisParHint);
     FixeBulle(titres_[c], bulle);
     for (int ligne = 0; ligne < 4; ++ligne) FixeBulle(cellules_[ligne][c], bulle);
   }
-  FixeBulle(SpeedButton98, Texte(t.analysisAutomaticPlayHint));
+  FixeBulle(SpeedButton98, TexteAffiche(t.analysisAutomaticPlayHint));
   // The keys of a command follow its caption, in the names the system gives them.
   const auto touches = [](std::initializer_list<Qt::Key> liste) {
     QStringList noms;
     for (const Qt::Key k : liste) noms << QKeySequence(k).toString(QKeySequence::NativeText);
     return QStringLiteral(" (%1)").arg(noms.join(QStringLiteral(", ")));
   };
-  FixeBulle(SpeedButton41, Texte(t.analysisNextCard) + touches({Qt::Key_Right, Qt::Key_Space}));
-  FixeBulle(SpeedButton108, Texte(t.analysisUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
-  FixeBulle(SpeedButton112, Texte(t.analysisBeginning) + touches({Qt::Key_Home}));
+  FixeBulle(SpeedButton41,
+            TexteAffiche(t.analysisNextCard) + touches({Qt::Key_Right, Qt::Key_Space}));
+  FixeBulle(SpeedButton108,
+            TexteAffiche(t.analysisUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
+  FixeBulle(SpeedButton112, TexteAffiche(t.analysisBeginning) + touches({Qt::Key_Home}));
   FixeBulle(SpeedButton113, touches({Qt::Key_D}).trimmed());
-  FixeBulle(SpeedButton40, Texte(t.analysisChooseContractHint));
-  FixeBulle(SpeedButton45, Texte(t.analysisAssessHint));
-  FixeBulle(SpeedButton44, Texte(t.analysisSampleSizeHint));
-  FixeBulle(SpeedButton106, Texte(t.analysisSeeRandomDealsHint));
-  FixeBulle(SpeedButton42, Texte(t.analysisPlayAnotherHint));
-  FixeBulle(SpeedButton109, Texte(t.analysisShowDevilCardsHint) + touches({Qt::Key_D}));
-  FixeBulle(SpeedButton111, Texte(t.analysisHelpHint));
-  FixeBulle(SpeedButton97, Texte(t.bothSheetsMuteHint));
-  FixeBulle(SpeedButton114, Texte(t.puzzleSoundOnHint));
-  FixeBulle(SpeedButton92, Texte(t.solverCreditHint));
+  FixeBulle(SpeedButton40, TexteAffiche(t.analysisChooseContractHint));
+  FixeBulle(SpeedButton45, TexteAffiche(t.analysisAssessHint));
+  FixeBulle(SpeedButton44, TexteAffiche(t.analysisSampleSizeHint));
+  FixeBulle(SpeedButton106, TexteAffiche(t.analysisSeeRandomDealsHint));
+  FixeBulle(SpeedButton42, TexteAffiche(t.analysisPlayAnotherHint));
+  FixeBulle(SpeedButton109, TexteAffiche(t.analysisShowDevilCardsHint) + touches({Qt::Key_D}));
+  FixeBulle(SpeedButton111, TexteAffiche(t.analysisHelpHint));
+  FixeBulle(SpeedButton97, TexteAffiche(t.bothSheetsMuteHint));
+  FixeBulle(SpeedButton114, TexteAffiche(t.puzzleSoundOnHint));
+  FixeBulle(SpeedButton92, TexteAffiche(t.solverCreditHint));
   for (Seat s = kSud; s <= kEst; ++s) {
-    mains_[s]->FixeBulleCartes(Texte(t.analysisPlayCardHint));
-    FixeBulle(tapis_[s], Texte(t.analysisTakeBackCardHint));
+    mains_[s]->FixeBulleCartes(TexteAffiche(t.analysisPlayCardHint));
+    FixeBulle(tapis_[s], TexteAffiche(t.analysisTakeBackCardHint));
   }
 }
 
@@ -658,8 +653,8 @@ void TForm3::MontreNomDonne() {
     return QFontMetrics(p).horizontalAdvance(affiche) / f.h;
   };
   // A long path is drawn smaller, up to four steps, before it may be cut at the left.
-  ReduitPolice(police, HauteurPolice(GenreControle::Etiquette, 0, 18, f, Coefficient(14, 18)), 4,
-               kLargeurNomMax, largeur);
+  ReduitPolice(police, HauteurPolice(GenreControle::Etiquette, 0, 18, f, CoefficientPolice(14, 18)),
+               4, kLargeurNomMax, largeur);
   const int unites = static_cast<int>(std::min<double>(largeur(police), kLargeurNomMax)) + 2;
   Label21->setFont(police);
   const QRect ecran = Grille().Echelle({kDroiteNom - unites, 2, unites, 18});
@@ -714,26 +709,26 @@ void TForm3::SpeedButton46Click() {
   const LanguageTexts& t = vg_.textes;
   const bool parDefaut = NomParDefaut(vg_.dil.nomFichier);
   if (!parDefaut) {
-    dialogues_.Message(Texte(t.bothSheetsAlreadySavedIn) +
+    dialogues_.Message(TexteAffiche(t.bothSheetsAlreadySavedIn) +
                        QString::fromStdString(NomCoupeApresDernierN(vg_.dil.nomFichier)));
   }
-  if (dialogues_.Question(Texte(t.analysisAddDealQuestion))) {
+  if (dialogues_.Question(TexteAffiche(t.analysisAddDealQuestion))) {
     emit AjoutDemande();
     return;
   }
-  if (!parDefaut && !dialogues_.Question(Texte(t.bothSheetsCreateNewFileQuestion))) return;
+  if (!parDefaut && !dialogues_.Question(TexteAffiche(t.bothSheetsCreateNewFileQuestion))) return;
   vg_.genreFichier = 'D';
   const ResultatPbn r = Enregistre(
       vg_, kSauvegardeDonne, "",
       [this](std::string_view titre, std::string_view invite,
              std::string_view defaut) -> std::optional<std::string> {
         const std::optional<QString> nom =
-            dialogues_.Saisie(Texte(titre), Texte(invite), Texte(defaut));
+            dialogues_.Saisie(TexteAffiche(titre), TexteAffiche(invite), TexteAffiche(defaut));
         if (!nom) return std::nullopt;
         return nom->toStdString();
       },
-      [this](std::string_view question) { return dialogues_.Question(Texte(question)); });
-  if (r.message != MessagePbn::kAucun) dialogues_.Message(Texte(TexteMessage(t, r.message)));
+      [this](std::string_view question) { return dialogues_.Question(TexteAffiche(question)); });
+  if (r.message != MessagePbn::kAucun) dialogues_.Message(TexteAffiche(TexteMessage(t, r.message)));
 }
 
 void TForm3::SpeedButton67Click() {
@@ -772,7 +767,7 @@ void TForm3::Joue(const std::function<bool()>& operation) {
   e.message.clear();
   const bool carte = operation();
   if (!e.message.empty()) {
-    const QString message = Texte(e.message);
+    const QString message = TexteAffiche(e.message);
     e.message.clear();
     dialogues_.Message(message);
   }
@@ -860,14 +855,14 @@ void TForm3::SpeedButton98Click() {
     return;
   }
   const LanguageTexts& t = vg_.textes;
-  const std::optional<QString> saisie =
-      dialogues_.Saisie(Texte(t.analysisNumberOfCards), Texte(t.analysisEnterNumberOfCards),
-                        Texte(t.analysisNumberOfCardsDefault));
+  const std::optional<QString> saisie = dialogues_.Saisie(
+      TexteAffiche(t.analysisNumberOfCards), TexteAffiche(t.analysisEnterNumberOfCards),
+      TexteAffiche(t.analysisNumberOfCardsDefault));
   if (!saisie) return;
   bool entier = false;
   const int nombre = saisie->trimmed().toInt(&entier);
   if (!entier) {
-    dialogues_.Message(Texte(t.entryInputError));
+    dialogues_.Message(TexteAffiche(t.entryInputError));
     return;
   }
   if (nombre <= 0) return;
@@ -928,9 +923,9 @@ void TForm3::Redessine() {
   MontreTapis();
   MontreImageCentre(e.imageCentre.empty() ? std::string(fichiers::kSensTapis) : e.imageCentre);
 
-  Label22->setText(Texte(e.texteProjection));
+  Label22->setText(TexteAffiche(e.texteProjection));
   Label22->setVisible(e.contratValide && !e.texteProjection.empty());
-  Label23->setText(Texte(e.commentaire));
+  Label23->setText(TexteAffiche(e.commentaire));
   Label23->setVisible(!e.commentaire.empty());
 
   Piles->Montre(CampsDesPlis(e));
@@ -939,7 +934,7 @@ void TForm3::Redessine() {
     Memo1->clear();
   } else {
     QStringList lignes;
-    for (const std::string& l : e.resultat) lignes << Texte(l);
+    for (const std::string& l : e.resultat) lignes << TexteAffiche(l);
     Memo1->setPlainText(lignes.join(QLatin1Char('\n')));
   }
   AjustePoliceMemo();

@@ -49,16 +49,6 @@ constexpr QRect kRectZones[6] = {
 constexpr int kLargeurCarteSaisie = 64, kHauteurCarteSaisie = 100;
 constexpr int kGaucheLegende = 12;
 
-// A label's font by the pixel height wanted at 1024 x 768: the sheet's rule divides the design
-// height by the aspect's factor, -3 for that screen.
-double Coefficient(int pixels, int hauteurReference) {
-  return pixels * 3.0 / hauteurReference;
-}
-
-QString Texte(const std::string& s) {
-  return TexteAffiche(s);
-}
-
 }  // namespace
 
 TForm2::TForm2(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent)
@@ -83,13 +73,13 @@ void TForm2::CreeControles() {
   Label1->setFont(titre);
   Label1->setStyleSheet(
       QStringLiteral("background: %1; color: #000080;").arg(QColor(kFondInfo).name()));
-  g.Ajoute(Label1, {0, 0, 1024, 34}, GenreControle::Etiquette, 0, Coefficient(26, 34));
+  g.Ajoute(Label1, {0, 0, 1024, 34}, GenreControle::Etiquette, 0, CoefficientPolice(26, 34));
 
   Label4 = new QLabel(page);
   Label4->setObjectName(QStringLiteral("Label4"));
   Label4->setStyleSheet(QStringLiteral("color: #FFD700; background: transparent;"));
   g.Ajoute(Label4, {kGaucheLegende, 38, 1001 - kGaucheLegende, 20}, GenreControle::Etiquette, 0,
-           Coefficient(14, 20));
+           CoefficientPolice(14, 20));
 
   for (int zone = 1; zone <= 5; ++zone) {
     auto* z = new ZoneCartes(zone, page);
@@ -111,7 +101,7 @@ void TForm2::CreeControles() {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setStyleSheet(clair);
   g.Ajoute(Label2, {kGaucheOuest, kHautNord, kLargeurCoin, 98}, GenreControle::Etiquette, 0,
-           Coefficient(12, 98));
+           CoefficientPolice(12, 98));
 
   Label3 = new QLabel(page);
   Label3->setObjectName(QStringLiteral("Label3"));
@@ -120,7 +110,7 @@ void TForm2::CreeControles() {
   gras.setBold(true);
   Label3->setFont(gras);
   g.Ajoute(Label3, {kGaucheOuest, 166, kLargeurCoin, 24}, GenreControle::Etiquette, 0,
-           Coefficient(16, 24));
+           CoefficientPolice(16, 24));
 
   Edit1 = new QLineEdit(page);
   Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -128,7 +118,7 @@ void TForm2::CreeControles() {
   Edit1->setStyleSheet(
       QStringLiteral("QLineEdit { background: #FFFFE1; color: black; border: 2px solid #C9A54A;"
                      " border-radius: 3px; padding: 0 4px; }"));
-  g.Ajoute(Edit1, {kGaucheOuest, 194, 196, 32}, GenreControle::Cadre, 0, Coefficient(18, 32));
+  g.Ajoute(Edit1, {kGaucheOuest, 194, 196, 32}, GenreControle::Cadre, 0, CoefficientPolice(18, 32));
   connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
     // Letters are entered in upper case, whatever the keyboard gives.
     QString haut;
@@ -174,7 +164,7 @@ void TForm2::CreeControles() {
                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
                      "QRadioButton { color: #FFF6D5; }"));
   g.Ajoute(RadioGroup1, {kGaucheEst, kHautNord, kLargeurCoin, 62}, GenreControle::Cadre, 0,
-           Coefficient(14, 62));
+           CoefficientPolice(14, 62));
   RadioButton1 = new QRadioButton(RadioGroup1);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton2 = new QRadioButton(RadioGroup1);
@@ -183,8 +173,8 @@ void TForm2::CreeControles() {
   choixGenre_->addButton(RadioButton1, 0);
   choixGenre_->addButton(RadioButton2, 1);
   RadioButton1->setChecked(true);
-  g.Ajoute(RadioButton1, {20, 26, 130, 26}, GenreControle::Cadre, 0, Coefficient(14, 26));
-  g.Ajoute(RadioButton2, {170, 26, 130, 26}, GenreControle::Cadre, 0, Coefficient(14, 26));
+  g.Ajoute(RadioButton1, {20, 26, 130, 26}, GenreControle::Cadre, 0, CoefficientPolice(14, 26));
+  g.Ajoute(RadioButton2, {170, 26, 130, 26}, GenreControle::Cadre, 0, CoefficientPolice(14, 26));
   connect(choixGenre_, &QButtonGroup::idClicked, this, [this](int) { Reinitialise(); });
 
   SpeedButton1 = CreeBoutonImage(page, QStringLiteral("SpeedButton1"), images, fichiers::kDes);
@@ -243,7 +233,7 @@ void TForm2::CreeControles() {
   Label20->setCursor(Qt::WhatsThisCursor);
   Label20->installEventFilter(this);
   g.Ajoute(Label20, {kGaucheOuest, kHautSud + 166, kLargeurCoin, 24}, GenreControle::Etiquette, 0,
-           Coefficient(14, 24));
+           CoefficientPolice(14, 24));
 
   // ---- Validation and leaving, bottom right ----
   SpeedButton10 =
@@ -295,7 +285,7 @@ void TForm2::CreeControles() {
   Memo1->setStyleSheet(QStringLiteral("background: %1; color: black; border: 2px solid #C9A54A;")
                            .arg(QColor(kFondInfo).name()));
   g.Ajoute(Memo1, {kGaucheOuest, kHautMilieu, 660, kHauteurZone}, GenreControle::Etiquette, 0,
-           Coefficient(15, kHauteurZone));
+           CoefficientPolice(15, kHauteurZone));
   Memo1->hide();
 
   explorateur_ = new ExplorateurPbn(page);
@@ -345,27 +335,27 @@ bool TForm2::ExplorateurAffiche() const {
 
 void TForm2::FaitLangue() {
   const LanguageTexts& t = vg_.textes;
-  setWindowTitle(Texte(t.entryTitle).trimmed());
-  Label1->setText(Texte(t.entryTitle));
-  Label2->setText(Texte(t.entryInstructions));
-  Label20->setText(Texte(t.entryAboutPbn));
+  setWindowTitle(TexteAffiche(t.entryTitle).trimmed());
+  Label1->setText(TexteAffiche(t.entryTitle));
+  Label2->setText(TexteAffiche(t.entryInstructions));
+  Label20->setText(TexteAffiche(t.entryAboutPbn));
   QString memo;
   for (const std::string& ligne : t.entryPbnMemo) {
     if (!memo.isEmpty()) memo += QStringLiteral("\n\n");
-    memo += Texte(ligne);
+    memo += TexteAffiche(ligne);
   }
   Memo1->setText(memo);
-  RadioGroup1->setTitle(Texte(t.entryKindOfAnalysis));
-  RadioButton1->setText(Texte(t.entryDeal));
+  RadioGroup1->setTitle(TexteAffiche(t.entryKindOfAnalysis));
+  RadioButton1->setText(TexteAffiche(t.entryDeal));
   RadioButton2->setText(QStringLiteral("Puzzle"));
-  SpeedButton1->setText(Texte(t.entryEnterANumber));
-  SpeedButton10->setText(Texte(t.entryValidate));
-  SpeedButton11->setText(Texte(t.entryInitialize));
-  SpeedButton13->setText(Texte(t.entryAnalyze));
-  SpeedButton19->setText(Texte(t.entrySetParameters));
-  SpeedButton20->setText(Texte(t.entryCreatePbnFile));
-  SpeedButton21->setText(Texte(t.entryCurrentFile));
-  SpeedButton22->setText(Texte(t.entryOpenPbnFile));
+  SpeedButton1->setText(TexteAffiche(t.entryEnterANumber));
+  SpeedButton10->setText(TexteAffiche(t.entryValidate));
+  SpeedButton11->setText(TexteAffiche(t.entryInitialize));
+  SpeedButton13->setText(TexteAffiche(t.entryAnalyze));
+  SpeedButton19->setText(TexteAffiche(t.entrySetParameters));
+  SpeedButton20->setText(TexteAffiche(t.entryCreatePbnFile));
+  SpeedButton21->setText(TexteAffiche(t.entryCurrentFile));
+  SpeedButton22->setText(TexteAffiche(t.entryOpenPbnFile));
   explorateur_->FaitLangue(t);
   // The card faces carry the rank letters of the language.
   const std::string dossier = vg_.GestFic.dossierProgramme + "/" +
@@ -374,7 +364,7 @@ void TForm2::FaitLangue() {
   for (Suit s = kTrefle; s <= kPique; ++s) {
     for (Rank r = kDeux; r <= kAs; ++r) {
       cartes_[s][r]->setPixmap(ChargeImage(dossier, fichiers::FaceCarte(s, r)));
-      FixeBulle(cartes_[s][r], Texte(t.entryCardImageHint));
+      FixeBulle(cartes_[s][r], TexteAffiche(t.entryCardImageHint));
     }
   }
   FaitCaptionsDuGenre();
@@ -386,23 +376,24 @@ void TForm2::FaitLangue() {
 
 void TForm2::FaitCaptionsDuGenre() {
   const LanguageTexts& t = vg_.textes;
-  SpeedButton9->setText(Texte(GenreChoisi() == 'P' ? t.entryCurrentPuzzle : t.entryCurrentDeal));
+  SpeedButton9->setText(
+      TexteAffiche(GenreChoisi() == 'P' ? t.entryCurrentPuzzle : t.entryCurrentDeal));
   FixeBulle(SpeedButton13,
-            Texte(GenreChoisi() == 'P' ? t.entryAnalyzePuzzleHint : t.entryAnalyzeDealHint));
+            TexteAffiche(GenreChoisi() == 'P' ? t.entryAnalyzePuzzleHint : t.entryAnalyzeDealHint));
 }
 
 void TForm2::FaitHints() {
   const LanguageTexts& t = vg_.textes;
-  FixeBulle(SpeedButton1, Texte(t.entryRandomNumberHint));
-  FixeBulle(SpeedButton3, Texte(t.entryClassicalDealsHint));
-  FixeBulle(SpeedButton10, Texte(t.entryValidateHint));
-  FixeBulle(SpeedButton14, Texte(t.entryHelpHint));
-  FixeBulle(SpeedButton19, Texte(t.entrySetParametersHint));
-  FixeBulle(SpeedButton21, Texte(t.entryLoadCurrentFileHint));
+  FixeBulle(SpeedButton1, TexteAffiche(t.entryRandomNumberHint));
+  FixeBulle(SpeedButton3, TexteAffiche(t.entryClassicalDealsHint));
+  FixeBulle(SpeedButton10, TexteAffiche(t.entryValidateHint));
+  FixeBulle(SpeedButton14, TexteAffiche(t.entryHelpHint));
+  FixeBulle(SpeedButton19, TexteAffiche(t.entrySetParametersHint));
+  FixeBulle(SpeedButton21, TexteAffiche(t.entryLoadCurrentFileHint));
 }
 
 void TForm2::MajInvite() {
-  Label3->setText(Texte(TexteInvite(vg_.textes, etat_.siege, etat_.couleur)));
+  Label3->setText(TexteAffiche(TexteInvite(vg_.textes, etat_.siege, etat_.couleur)));
 }
 
 void TForm2::MajZones() {
@@ -491,7 +482,7 @@ void TForm2::ApresPlacement() {
 // ---- Messages and boxes ----
 
 void TForm2::Montre(const std::string& message) {
-  if (!message.empty()) dialogues_.Message(Texte(message));
+  if (!message.empty()) dialogues_.Message(TexteAffiche(message));
 }
 
 void TForm2::MontreMessages(const std::vector<std::string>& messages) {

@@ -57,8 +57,6 @@ constexpr const char* kHelp =
     "progress bar is drawn on standard error when it is a terminal. Bad arguments\n"
     "exit with status 2, a batch that could not be solved in full with status 1.\n";
 
-constexpr int kEchantillonMax = 100000;
-
 bool ReadSeat(const std::string& text, Seat& seat) {
   seat = SeatFromWord(text);
   return seat != 0;
@@ -72,16 +70,6 @@ bool ReadWhole(const std::string& text, T& value) {
 }
 
 constexpr const char* kStrainNames[] = {"NT", "C", "D", "H", "S"};
-
-// The 95 % Wilson score interval of a proportion, in percent.
-std::pair<double, double> Wilson(int made, int n) {
-  constexpr double z = 1.959963984540054;
-  const double p = static_cast<double>(made) / n;
-  const double z2n = z * z / n;
-  const double centre = (p + z2n / 2) / (1 + z2n);
-  const double half = z / (1 + z2n) * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n));
-  return {100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
-}
 
 std::string OneDecimal(double v) {
   char text[32];
@@ -134,8 +122,8 @@ int Assess(const Arguments& args) {
     if (!ReadWhole(*text, samples)) {
       return Fail("--samples must be a whole number, not '" + *text + "'");
     }
-    if (samples > kEchantillonMax) {
-      return Fail("--samples must be at most " + std::to_string(kEchantillonMax));
+    if (samples > kTailleEchantillonMax) {
+      return Fail("--samples must be at most " + std::to_string(kTailleEchantillonMax));
     }
   }
   std::uint64_t seed = 0;
@@ -166,7 +154,7 @@ int Assess(const Arguments& args) {
 
   const THistogramme h = FaitHistogramme(vg->PlisLot, samples, contrat.niveau);
   const int made = h.reussies;
-  const auto [low, high] = Wilson(made, samples);
+  const auto [low, high] = IntervalleWilson(made, samples);
   const std::array<int, 14>& counts = h.comptes;
 
   if (command.Has("--json")) {

@@ -156,6 +156,13 @@ void Application::ConnecteAnalyseDonne() {
   connect(form3_, &TForm3::AjoutDemande, this, &Application::OuvreSaisieEnModeAjout);
   // The random deals' text view goes back to the sheet that showed them.
   connect(form6_, &TForm6::RetourDemande, this, [this] { navigateur_->Montre(form3_); });
+  connect(form3_, &TForm3::DonnesAleatoiresDemandees, this, [this](const QStringList& lignes) {
+    std::vector<std::string> texte;
+    texte.reserve(static_cast<std::size_t>(lignes.size()));
+    for (const QString& l : lignes) texte.push_back(l.toStdString());
+    form6_->Affiche(texte);
+    navigateur_->Montre(form6_);
+  });
 }
 
 void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {

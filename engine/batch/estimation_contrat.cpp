@@ -176,6 +176,23 @@ std::string LigneReussite(const LanguageTexts& textes, int reussies, int taille)
          textes.analysisPercentOfDeals;
 }
 
+IntervalleReussite IntervalleWilson(int reussies, int taille) {
+  if (taille < 1) return {};
+  constexpr double z = 1.959963984540054;
+  const double n = taille;
+  const double p = reussies / n;
+  const double z2n = z * z / n;
+  const double centre = (p + z2n / 2) / (1 + z2n);
+  const double demi = z / (1 + z2n) * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n));
+  return {100 * std::max(0.0, centre - demi), 100 * std::min(1.0, centre + demi)};
+}
+
+std::string TexteIntervalle(const IntervalleReussite& intervalle) {
+  const auto entier = [](double v) { return std::to_string(std::lround(v)); };
+  return " (95 %: " + entier(intervalle.bas) + "\xE2\x80\x93" /* en dash */ +
+         entier(intervalle.haut) + " %)";
+}
+
 THistogramme FaitHistogramme(const std::vector<std::uint16_t>& plis, int taille, int niveau) {
   THistogramme h;
   h.comptes = ComptesPlis(plis, taille);

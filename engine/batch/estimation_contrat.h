@@ -17,6 +17,8 @@
 namespace karvelto {
 
 inline constexpr int kTailleEchantillonDefaut = 100;
+// Beyond this the sample would take minutes and its deals hundreds of megabytes.
+inline constexpr int kTailleEchantillonMax = 100000;
 
 // The two defenders of `declarant`, the first one first: West then East against South or North,
 // South then North against West or East.
@@ -83,6 +85,17 @@ int PourcentageReussite(int reussies, int taille);
 // " The contract makes in " + the truncated percentage + "% of the deals", in the language of
 // `textes`; taille < 1 counts as 0 %.
 std::string LigneReussite(const LanguageTexts& textes, int reussies, int taille);
+
+// The 95 % Wilson score interval of the make rate, in percent, [0, 0] when taille < 1. Unlike
+// the normal approximation it stays inside 0..100 and says something for 0 or all deals made.
+struct IntervalleReussite {
+  double bas = 0;
+  double haut = 0;
+};
+IntervalleReussite IntervalleWilson(int reussies, int taille);
+// The interval after the result line, " (95 %: 53–72 %)" in both languages, rounded to the
+// whole percent.
+std::string TexteIntervalle(const IntervalleReussite& intervalle);
 
 // The histogram of the declarer's tricks as the deal sheet draws it, in the units of its
 // 1024 x 768 design (the sheet scales them to the screen). Bars stand on the base line at 220 of

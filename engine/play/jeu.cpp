@@ -158,7 +158,9 @@ bool JeuContrat::Valide() {
   etat.imageCentre = kImageSensDuJeu;
   etat.cartesDuDiable = false;
   RechargeMains();
+  // The real deal is back: neither the assessment nor its histogram is on show any more.
   etat.evaluationAffichee = false;
+  etat.histogrammeFait = false;
 
   etat.cartesJouees = 1;
   const futPli noeud = Resoudre(1, true);
@@ -508,6 +510,26 @@ int JeuContrat::JeuAutomatique(int nombre) {
     if (etat.cartesJouees == avant) break;
   }
   return etat.cartesJouees - debut;
+}
+
+bool JeuContrat::DebuteEstimation() {
+  if (etat.evaluationAffichee) return false;
+  if (etat.atout == kAucunChoix || etat.declarant == kAucunChoix) {
+    etat.message = vg_.textes.analysisChooseContractFirst;
+    return false;
+  }
+  RechargeMains();
+  etat.imageCentre = kImageSensDuJeu;
+  etat.texteProjection.clear();
+  etat.cartesDuDiable = false;
+  etat.evaluationAffichee = true;
+  etat.aJouer = NextSeat[etat.declarant];
+  return true;
+}
+
+void JeuContrat::TermineEstimation() {
+  etat.histogrammeFait = true;
+  etat.reconstruireTables = true;
 }
 
 void JeuContrat::AnnuleCarte() {

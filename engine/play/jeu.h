@@ -133,6 +133,12 @@ class JeuContrat {
   void RetourDebut();
   void Initialise();               // back to no contract at all
   int JeuAutomatique(int nombre);  // the cards played
+  // The assessment on random deals: refused (false) while one is shown, and with the message
+  // while the contract or the declarer is missing. The 52 cards go back to their hands and the
+  // play is blocked until a validation; once the sample is solved, TermineEstimation marks the
+  // histogram drawn and the solver tables to rebuild.
+  bool DebuteEstimation();
+  void TermineEstimation();
 
   // Puzzle sheet: each change solves the opening position again.
   void ChangeJoueur(Seat main);

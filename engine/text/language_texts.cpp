@@ -151,6 +151,7 @@ constexpr LanguageTextRow kLanguageTextRows[] = {
     {&LanguageTexts::analysisLostOneTrickSecond, "une levée", "one trick"},
     {&LanguageTexts::analysisSampleSizeHint, " Fixer la taille de l'échantillon (100 par défaut)", " Set the size of the sample (100 by default)"},
     {&LanguageTexts::analysisSeeRandomDealsHint, " Voir les donnes aléatoires", " See the random deals"},
+    {&LanguageTexts::analysisTypeCardHint, " ou tapez sa couleur puis sa hauteur (PA : as de pique) ", " or type its suit then its rank (SA: ace of spades) "},
 
     // Both analysis sheets
     {&LanguageTexts::bothSheetsAlreadySavedIn, "Ce fichier est déjà enregistré dans : ", "This file is soon saved in : "},

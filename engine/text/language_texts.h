@@ -176,6 +176,7 @@ struct LanguageTexts {
   std::string analysisLostOneTrickSecond;
   std::string analysisSampleSizeHint;
   std::string analysisSeeRandomDealsHint;
+  std::string analysisTypeCardHint;  // the keyboard's way to play a card
 
   // Both analysis sheets
   std::string bothSheetsAlreadySavedIn;

@@ -119,8 +119,17 @@ bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const Q
   return ok;
 }
 
+// Until the sheet has the answer of its solve or of its assessment.
+bool Attends(const karvelto::TForm3& fiche) {
+  QCoreApplication::processEvents();
+  if (QTest::qWaitFor([&] { return !fiche.Occupee(); }, 120000)) return true;
+  std::fprintf(stderr, "karvelto-screens: the deal sheet did not finish\n");
+  return false;
+}
+
 // The play of four spades by South on the analysed deal: the contract chosen, a card that gives
-// a trick away, the devil cards of the next hand, and the result after the last card.
+// a trick away, the devil cards of the next hand, and the result after the last card; then the
+// assessment of the contract, its histogram and its random deals.
 bool JeuDuContrat(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
   using namespace karvelto;
   TForm3& fiche = karvelto.AnalyseDonne();
@@ -130,6 +139,7 @@ bool JeuDuContrat(karvelto::Application& karvelto, const QDir& sortie, const QSt
   bool ok = Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_contrat") + suffixe));
 
   fiche.SpeedButton40Click();
+  ok &= Attends(fiche);
   // The best cards until a hand on move has one that costs a trick, then that card.
   const EtatJeu& etat = fiche.Jeu();
   const auto position = [&]() -> const Tfutursplis& {
@@ -137,17 +147,47 @@ bool JeuDuContrat(karvelto::Application& karvelto, const QDir& sortie, const QSt
   };
   while (etat.cartesJouees < 40 && position().plis[position().nbCartes] == position().plis[1]) {
     fiche.SpeedButton41Click();
+    ok &= Attends(fiche);
   }
   const int pire = position().nbCartes;
   fiche.PoseCarteManuel(position().couleur[pire] * 100 + position().hauteur[pire]);
+  ok &= Attends(fiche);
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_mauvaise_carte") + suffixe));
 
   fiche.SpeedButton109Click();
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_diable") + suffixe));
   fiche.SpeedButton113Click();
 
-  while (etat.cartesJouees < 52) fiche.SpeedButton41Click();
+  while (ok && etat.cartesJouees < 52) {
+    fiche.SpeedButton41Click();
+    ok &= Attends(fiche);
+  }
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("jeu_resultat") + suffixe));
+
+  // Three no trump by South, which makes on some layouts and not on others; the same deals
+  // every time, so that two runs give the same pictures.
+  fiche.SpeedButton42Click();
+  const bool anglais = karvelto.Vg().langue == kMotAnglais;
+  fiche
+      .findChild<QToolButton*>(anglais ? QStringLiteral("Contrat3NT")
+                                       : QStringLiteral("Contrat3SA"))
+      ->click();
+  fiche.findChild<QToolButton*>(QStringLiteral("Declarant1"))->click();
+  fiche.FixeGraine(20261216);
+  fiche.SpeedButton45Click();
+  ok &= Attends(fiche);
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("estimation") + suffixe));
+  fiche.SpeedButton106Click();
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("donnes_aleatoires") + suffixe));
+  karvelto.Fenetre().Montre(&fiche);
+
+  // Against a declarer of East-West the histogram keeps to the centre.
+  fiche.SpeedButton42Click();
+  fiche.findChild<QToolButton*>(QStringLiteral("Contrat2T"))->click();
+  fiche.findChild<QToolButton*>(QStringLiteral("Declarant4"))->click();
+  fiche.SpeedButton45Click();
+  ok &= Attends(fiche);
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("estimation_est") + suffixe));
   return ok;
 }
 

@@ -126,6 +126,27 @@ TEST(Assessment, PercentageIsTruncated) {
   EXPECT_EQ(LigneReussite(francais, 2, 3), " Le contrat est atteint dans 66% des donnes");
 }
 
+TEST(Assessment, WilsonIntervalStaysInsideTheRates) {
+  const struct {
+    int reussies, taille;
+    double bas, haut;
+    const char* texte;
+  } cas[] = {
+      {63, 100, 53.2205, 71.8176, " (95 %: 53–72 %)"},
+      {0, 10, 0, 27.7533, " (95 %: 0–28 %)"},
+      {10, 10, 72.2467, 100, " (95 %: 72–100 %)"},
+      {2, 3, 20.7660, 93.8508, " (95 %: 21–94 %)"},
+      {0, 0, 0, 0, " (95 %: 0–0 %)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.reussies << "/" << c.taille);
+    const IntervalleReussite i = IntervalleWilson(c.reussies, c.taille);
+    EXPECT_NEAR(i.bas, c.bas, 1e-3);
+    EXPECT_NEAR(i.haut, c.haut, 1e-3);
+    EXPECT_EQ(TexteIntervalle(i), c.texte);
+  }
+}
+
 std::vector<std::uint16_t> Resultats(const std::vector<std::pair<int, int>>& comptes) {
   std::vector<std::uint16_t> plis{0};
   for (const auto& [t, n] : comptes) plis.insert(plis.end(), static_cast<std::size_t>(n), t);

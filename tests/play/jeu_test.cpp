@@ -411,6 +411,40 @@ TEST_F(PlayRules, NextCardAfterAnAssessmentValidatesAgain) {
   EXPECT_EQ(jeu->etat.cartesJouees, 1);
 }
 
+TEST_F(PlayRules, AnAssessmentBlocksThePlayUntilAValidation) {
+  auto jeu = Contract(kDefenceOnLead, kSud, 15);
+  EtatJeu& e = jeu->etat;
+  PlayCards(*jeu, "S3 SA D2");
+  ASSERT_TRUE(jeu->DebuteEstimation());
+  EXPECT_TRUE(e.evaluationAffichee);
+  EXPECT_EQ(e.cartesJouees, 0);
+  EXPECT_TRUE(e.tapis.empty());
+  EXPECT_EQ(MasksFromGrid(e.presence), ReadDealText(kDefenceOnLead).masks);
+  EXPECT_EQ(e.aJouer, kOuest);
+  EXPECT_TRUE(e.texteProjection.empty());
+  // Nothing moves while it is shown, a second assessment included.
+  EXPECT_FALSE(jeu->DebuteEstimation());
+  EXPECT_FALSE(jeu->PoseCarteManuel(kPique, kDeux + 1));
+  EXPECT_FALSE(jeu->ChoixJoueur(kNord));
+  jeu->TermineEstimation();
+  EXPECT_TRUE(e.histogrammeFait);
+  EXPECT_EQ(jeu->PrepareSolveur(1, true).RazDonne, 1);
+
+  // The validation puts the real deal back and clears both flags, so that Next card later
+  // goes on with the play instead of starting it again.
+  ASSERT_TRUE(jeu->Valide());
+  EXPECT_FALSE(e.evaluationAffichee);
+  EXPECT_FALSE(e.histogrammeFait);
+  PlayCards(*jeu, "S3");
+  jeu->CarteSuivante();
+  EXPECT_EQ(e.cartesJouees, 2);
+
+  jeu->Initialise();
+  EXPECT_FALSE(jeu->DebuteEstimation());
+  EXPECT_EQ(e.message, "You have first to choose a contract and a declarer in the yellow window");
+  EXPECT_FALSE(e.evaluationAffichee);
+}
+
 TEST_F(PlayRules, MissingSoundFileIsReported) {
   const std::filesystem::path dossier = std::filesystem::temp_directory_path();
   vg->GestFic.dossierProgramme = dossier.string();

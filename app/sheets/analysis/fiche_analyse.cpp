@@ -6,12 +6,15 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <chrono>
 
 #include "batch/cellules_analyse.h"
 #include "common/bouton_image.h"
 #include "common/couleurs.h"
 #include "common/dialogues.h"
+#include "common/estimation_en_fond.h"
 #include "common/historique_plis.h"
 #include "common/images.h"
 #include "common/panneau_main.h"
@@ -20,6 +23,8 @@
 #include "common/sons.h"
 #include "common/styles.h"
 #include "pbn/fichiers_pbn.h"
+#include "play/carte_tapee.h"
+#include "sheets/analysis/histogramme.h"
 
 namespace karvelto {
 
@@ -52,6 +57,11 @@ constexpr QRect kRectsTapis[5] = {
     {}, {91, 116, 46, 72}, {30, 76, 46, 72}, {91, 28, 46, 72}, {152, 76, 46, 72}};
 constexpr QRect kRectImageCentre{82, 83, 64, 64};
 constexpr QRect kRectImageCoin{170, 26, 48, 48};
+// The histogram takes the place of the centre and, when West and East defend, of their empty
+// panels too; against a declarer of East-West it keeps to the centre.
+constexpr QRect kRectHistogrammeLarge{200, 310, 676, 230};
+// A typed suit letter waits this long for its rank.
+constexpr int kAttenteFrappeMs = 1200;
 constexpr char kProprieteTag[] = "tag";
 
 constexpr QRect kRectMemo{740, 668, 280, 96};
@@ -128,8 +138,10 @@ TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, Q
     : Fiche(vg, "TForm3", parent),
       dialogues_(dialogues),
       sons_(sons),
+      vgJeu_(std::make_unique<VariablesGlobales>()),
       solveur_(std::make_unique<SolveurDoubleMort>()),
-      jeu_(std::make_unique<JeuContrat>(GenreJeu::Donne, vg, *solveur_)) {
+      jeu_(std::make_unique<JeuContrat>(GenreJeu::Donne, *vgJeu_, *solveur_)),
+      estimation_(new EstimationEnFond(this)) {
   CreeGrilleResultats();
   CreeCadreContrats();
   CreeTapis();
@@ -137,16 +149,36 @@ TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, Q
   CreeCommandes();
   CreeZonePlis();
   CreeRaccourcis();
-  // A long solve runs on this thread: the hourglass has to be painted before it starts.
+  // Told on the thread of the solve: the picture is changed on this one.
   jeu_->FixeAvantAttente([this] {
-    MontreImageCentre(std::string(fichiers::kSablier));
-    Image5->repaint();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (enFond_) MontreImageCentre(std::string(fichiers::kSablier));
+        },
+        Qt::QueuedConnection);
   });
+  connect(&veilleur_, &QFutureWatcher<bool>::finished, this, &TForm3::FinJeuEnFond);
+  connect(estimation_, &EstimationEnFond::Progression, this, [this](int resolues, int total) {
+    ProgressBar1->setRange(0, total);
+    ProgressBar1->setValue(resolues);
+  });
+  connect(estimation_, &EstimationEnFond::Terminee, this, &TForm3::FinEstimation);
+  finFrappe_.setSingleShot(true);
+  finFrappe_.setInterval(kAttenteFrappeMs);
+  connect(&finFrappe_, &QTimer::timeout, this, &TForm3::FinFrappe);
   FaitLangue();
   Button1Click();
 }
 
-TForm3::~TForm3() = default;
+// The play state and the solver go with the sheet: a solve still running is waited for.
+TForm3::~TForm3() {
+  veilleur_.waitForFinished();
+}
+
+bool TForm3::Occupee() const {
+  return enFond_ || cartesAutomatiques_ > 0 || estimation_->EnCours();
+}
 
 const EtatJeu& TForm3::Jeu() const {
   return jeu_->etat;
@@ -279,9 +311,10 @@ void TForm3::CreeTapis() {
   ComposeFiche& g = Grille();
 
   // Drawn first, so that the centre panel covers it while it is shown.
-  Histogramme = new QWidget(page);
-  Histogramme->setObjectName(QStringLiteral("Histogramme"));
-  g.Ajoute(Histogramme, kRectCentre, GenreControle::Cadre);
+  PaintBox1 = new Histogramme(page);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->hide();
+  g.Ajoute(PaintBox1, kRectCentre, GenreControle::Cadre);
 
   for (Seat siege = kSud; siege <= kEst; ++siege) {
     auto* m = new PanneauMain(siege,
@@ -472,25 +505,62 @@ void TForm3::CreeRaccourcis() {
       {Qt::Key_Left, [this] { SpeedButton108Click(); }},
       {Qt::Key_Backspace, [this] { SpeedButton108Click(); }},
       {Qt::Key_Home, [this] { SpeedButton112Click(); }},
-      {Qt::Key_D,
-       [this] {
-         if (jeu_->etat.cartesDuDiable) {
-           SpeedButton113Click();
-         } else {
-           SpeedButton109Click();
-         }
-       }},
   };
   for (const auto& [touche, action] : raccourcis) {
     auto* r = new QShortcut(QKeySequence(touche), this);
     r->setContext(Qt::WindowShortcut);
     connect(r, &QShortcut::activated, this, action);
   }
+  // The letters of the cards in both languages, D for the devil cards among them.
+  for (const char lettre : std::string_view("ACDHJKPQRSTVX23456789")) {
+    auto* r = new QShortcut(QKeySequence(QString(QLatin1Char(lettre))), this);
+    r->setContext(Qt::WindowShortcut);
+    connect(r, &QShortcut::activated, this, [this, lettre] { Touche(lettre); });
+  }
+}
+
+void TForm3::BasculeDiable() {
+  if (jeu_->etat.cartesDuDiable) {
+    SpeedButton113Click();
+  } else {
+    SpeedButton109Click();
+  }
+}
+
+// A suit letter waits for its rank; a whole legal card is played. In English D is both the
+// diamonds and the devil cards: alone, it shows or hides them once no rank has followed.
+void TForm3::Touche(char lettre) {
+  const Langue langue = LangueCourante();
+  finFrappe_.stop();
+  if (!frappe_.empty()) {
+    const std::string avant = frappe_;
+    frappe_.clear();
+    const LectureFrappe l = LitCarteTapee(avant + lettre, langue);
+    if (l.etat == Frappe::Carte) {
+      if (!Occupee() && jeu_->PeutJouer(l.carte.couleur, l.carte.hauteur) == RefusCarte::Aucun) {
+        PoseCarteManuel(CardTag(l.carte.couleur, l.carte.hauteur));
+      }
+      return;
+    }
+    if (avant == "D") BasculeDiable();
+  }
+  if (LettreDeCouleur(lettre, langue)) {
+    frappe_ = std::string(1, lettre);
+    finFrappe_.start();
+  } else if (lettre == 'D') {
+    BasculeDiable();
+  }
+}
+
+void TForm3::FinFrappe() {
+  if (frappe_ == "D") BasculeDiable();
+  frappe_.clear();
 }
 
 // ---- Texts ----
 
 void TForm3::FaitLangue() {
+  AttendsJeu();
   const LanguageTexts& t = vg_.textes;
   const Langue langue = LangueCourante();
   setWindowTitle(TexteAffiche(t.analysisTitle).trimmed());
@@ -532,6 +602,7 @@ void TForm3::FaitLangue() {
   FaitHints();
   // The contract pictures of the cells name the no trump in the language.
   EcritCellules();
+  MontreHistogramme();
   // The faces of the table and the miniatures of the history carry the rank letters.
   Redessine();
 }
@@ -555,7 +626,7 @@ void TForm3::FaitHints() {
   FixeBulle(SpeedButton108,
             TexteAffiche(t.analysisUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
   FixeBulle(SpeedButton112, TexteAffiche(t.analysisBeginning) + touches({Qt::Key_Home}));
-  FixeBulle(SpeedButton113, touches({Qt::Key_D}).trimmed());
+  FixeBulle(SpeedButton113, TexteAffiche(t.puzzleHideDevilCardsHint) + touches({Qt::Key_D}));
   FixeBulle(SpeedButton40, TexteAffiche(t.analysisChooseContractHint));
   FixeBulle(SpeedButton45, TexteAffiche(t.analysisAssessHint));
   FixeBulle(SpeedButton44, TexteAffiche(t.analysisSampleSizeHint));
@@ -567,7 +638,8 @@ void TForm3::FaitHints() {
   FixeBulle(SpeedButton114, TexteAffiche(t.puzzleSoundOnHint));
   FixeBulle(SpeedButton92, TexteAffiche(t.solverCreditHint));
   for (Seat s = kSud; s <= kEst; ++s) {
-    mains_[s]->FixeBulleCartes(TexteAffiche(t.analysisPlayCardHint));
+    mains_[s]->FixeBulleCartes(TexteAffiche(t.analysisPlayCardHint) +
+                               TexteAffiche(t.analysisTypeCardHint).trimmed() + QLatin1Char(' '));
     FixeBulle(tapis_[s], TexteAffiche(t.analysisTakeBackCardHint));
   }
 }
@@ -576,16 +648,18 @@ void TForm3::FaitHints() {
 
 void TForm3::Button1Click() {
   // A fresh sheet: nothing assessed, no histogram, no result, the direction of play shown.
-  estimationFaite_ = false;
-  histogrammeAffiche_ = false;
+  cartesAutomatiques_ = 0;
+  AttendsJeu();
+  AbandonneEstimation();
+  histogramme_.reset();
+  PaintBox1->Efface();
+  PaintBox1->hide();
   Memo1->clear();
-  Histogramme->hide();
   Panel7->show();
   Label22->hide();
   Label23->hide();
   Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
   Image5->show();
-  // The histogram's legends are cleared here once the assessment draws them.
   for (Seat s = kSud; s <= kEst; ++s) mains_[s]->FixeCouleur(QColor(kSarcelle));
 
   MontreNomDonne();
@@ -702,6 +776,7 @@ void TForm3::AjustePoliceMemo() {
 // ---- The sheet's own commands ----
 
 void TForm3::SpeedButton42Click() {
+  if (enFond_) return;
   Button1Click();
 }
 
@@ -736,6 +811,7 @@ void TForm3::SpeedButton67Click() {
 }
 
 void TForm3::SpeedButton110Click() {
+  if (enFond_) return;
   Button1Click();
   emit AccueilDemande();
 }
@@ -761,11 +837,21 @@ void TForm3::SpeedButton111Click() {
 
 // ---- The play of a contract ----
 
-void TForm3::Joue(const std::function<bool()>& operation) {
+void TForm3::PrepareOperation() {
+  // What the play reads of the state, copied while nothing runs.
+  vgJeu_->langue = vg_.langue;
+  vgJeu_->textes = vg_.textes;
+  vgJeu_->DureesResolution = vg_.DureesResolution;
+  vgJeu_->GestFic.dossierProgramme = vg_.GestFic.dossierProgramme;
+  vgJeu_->etatAleatoire = vg_.etatAleatoire;
   EtatJeu& e = jeu_->etat;
   e.sonActif = sonActif_;
   e.message.clear();
-  const bool carte = operation();
+}
+
+void TForm3::TermineOperation(bool carte) {
+  vg_.etatAleatoire = vgJeu_->etatAleatoire;
+  EtatJeu& e = jeu_->etat;
   if (!e.message.empty()) {
     const QString message = TexteAffiche(e.message);
     e.message.clear();
@@ -773,6 +859,39 @@ void TForm3::Joue(const std::function<bool()>& operation) {
   }
   if (carte) JoueSons();
   Redessine();
+}
+
+bool TForm3::Joue(const std::function<bool()>& operation) {
+  if (Occupee()) return false;
+  PrepareOperation();
+  TermineOperation(operation());
+  emit OperationTerminee();
+  return true;
+}
+
+bool TForm3::JoueEnFond(std::function<bool()> operation, std::function<void(bool)> ensuite) {
+  if (enFond_ || estimation_->EnCours()) return false;
+  PrepareOperation();
+  enFond_ = true;
+  ensuite_ = std::move(ensuite);
+  veilleur_.setFuture(QtConcurrent::run(std::move(operation)));
+  return true;
+}
+
+void TForm3::FinJeuEnFond() {
+  if (!enFond_ || !veilleur_.isFinished()) return;
+  enFond_ = false;
+  TermineOperation(veilleur_.result());
+  const auto ensuite = std::move(ensuite_);
+  ensuite_ = {};
+  if (ensuite) ensuite(veilleur_.result());
+  emit OperationTerminee();
+}
+
+void TForm3::AttendsJeu() {
+  if (!enFond_) return;
+  veilleur_.waitForFinished();
+  FinJeuEnFond();
 }
 
 void TForm3::JoueSansCarte(void (JeuContrat::*operation)()) {
@@ -791,31 +910,36 @@ void TForm3::JoueSons() {
   }
 }
 
+// A refused press leaves the buttons of the frame as the play has its choice.
 void TForm3::ChoixJoueur(int siege) {
-  Joue([&] {
+  const bool fait = Joue([&] {
     if (!jeu_->ChoixJoueur(siege)) CocheChoix();
     return false;
   });
+  if (!fait) CocheChoix();
 }
 
 void TForm3::ChoixContrat(int id) {
   const int niveau = id / 10;
   const Strain atout = id % 10;
-  Joue([&] {
+  const bool fait = Joue([&] {
     if (!jeu_->ChoixContrat(5 * (niveau - 1) + (atout == kSansAtout ? 5 : atout))) CocheChoix();
     return false;
   });
+  if (!fait) CocheChoix();
 }
 
 void TForm3::SpeedButton40Click() {
-  Joue([&] {
+  if (cartesAutomatiques_ > 0) return;
+  JoueEnFond([this] {
     jeu_->Valide();
     return false;
   });
 }
 
 void TForm3::PoseCarteManuel(int tag) {
-  Joue([&] {
+  if (cartesAutomatiques_ > 0) return;
+  JoueEnFond([this, tag] {
     const bool fait = jeu_->PoseCarteManuel(tag / 100, tag % 100);
     // A missing sound file is said by the sound player itself.
     jeu_->etat.message.clear();
@@ -824,7 +948,8 @@ void TForm3::PoseCarteManuel(int tag) {
 }
 
 void TForm3::SpeedButton41Click() {
-  Joue([&] {
+  if (cartesAutomatiques_ > 0) return;
+  JoueEnFond([this] {
     const int avant = jeu_->etat.cartesJouees;
     jeu_->CarteSuivante();
     return jeu_->etat.cartesJouees != avant;
@@ -836,7 +961,11 @@ void TForm3::SpeedButton108Click() {
 }
 
 void TForm3::SpeedButton112Click() {
-  JoueSansCarte(&JeuContrat::RetourDebut);
+  if (cartesAutomatiques_ > 0) return;
+  JoueEnFond([this] {
+    jeu_->RetourDebut();
+    return false;
+  });
 }
 
 void TForm3::SpeedButton109Click() {
@@ -848,6 +977,7 @@ void TForm3::SpeedButton113Click() {
 }
 
 void TForm3::SpeedButton98Click() {
+  if (Occupee()) return;
   const EtatJeu& e = jeu_->etat;
   if (!e.contratValide || e.evaluationAffichee) {
     // Nothing to play: the engine says why before any number is asked.
@@ -866,7 +996,119 @@ void TForm3::SpeedButton98Click() {
     return;
   }
   if (nombre <= 0) return;
-  Joue([&] { return jeu_->JeuAutomatique(nombre) > 0; });
+  cartesAutomatiques_ = nombre;
+  CarteAutomatique();
+}
+
+// One card at a time, each drawn and heard before the next is asked for.
+void TForm3::CarteAutomatique() {
+  if (cartesAutomatiques_ <= 0) return;
+  const bool lance = JoueEnFond([this] { return jeu_->JeuAutomatique(1) > 0; },
+                                [this](bool jouee) {
+                                  if (!jouee || --cartesAutomatiques_ <= 0) {
+                                    cartesAutomatiques_ = 0;
+                                    return;
+                                  }
+                                  QTimer::singleShot(0, this, &TForm3::CarteAutomatique);
+                                });
+  if (!lance) cartesAutomatiques_ = 0;
+}
+
+// ---- The assessment on random deals ----
+
+void TForm3::SpeedButton44Click() {
+  if (enFond_) return;
+  const LanguageTexts& t = vg_.textes;
+  // The sheet filled anew keeps the contract chosen.
+  const EtatJeu& e = jeu_->etat;
+  const int numero = e.atout != kAucunChoix ? e.numeroContrat : 0;
+  const Seat declarant = e.declarant;
+  Button1Click();
+  if (numero != 0) jeu_->ChoixContrat(numero);
+  if (declarant != kAucunChoix) jeu_->ChoixJoueur(declarant);
+  CocheChoix();
+  Redessine();
+
+  const QString defaut = TexteAffiche(t.analysisSampleSizeDefault);
+  const QString texte = dialogues_
+                            .Saisie(TexteAffiche(t.analysisAssessmentTitle),
+                                    TexteAffiche(t.analysisSampleSizePrompt), defaut)
+                            .value_or(defaut);
+  bool entier = false;
+  const int taille = texte.trimmed().toInt(&entier);
+  // No sample of no deal, and none too large to be solved in a sitting.
+  if (!entier || taille < 1 || taille > kTailleEchantillonMax) {
+    dialogues_.Message(TexteAffiche(t.entryInputError));
+    return;
+  }
+  tailleEchantillon_ = taille;
+  SpeedButton40Click();
+}
+
+void TForm3::SpeedButton45Click() {
+  if (Occupee() || jeu_->etat.evaluationAffichee) return;
+  PrepareOperation();
+  if (!jeu_->DebuteEstimation()) {
+    TermineOperation(false);
+    return;
+  }
+  histogramme_.reset();
+  PaintBox1->Efface();
+  ProgressBar1->setRange(0, tailleEchantillon_);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  const EtatJeu& e = jeu_->etat;
+  const std::uint64_t graine = graine_.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  estimation_->Lance(vg_, MasksFromGrid(vg_.grille), {e.niveau, e.atout, e.declarant},
+                     tailleEchantillon_, graine);
+  TermineOperation(false);
+}
+
+void TForm3::AbandonneEstimation() {
+  estimation_->Abandonne();
+  ProgressBar1->hide();
+}
+
+void TForm3::FinEstimation(const ResultatEstimation& r) {
+  ProgressBar1->hide();
+  RangeEstimation(vg_, r);
+  if (!r.erreur.empty()) {
+    dialogues_.Message(TexteAffiche(r.erreur));
+  } else {
+    jeu_->TermineEstimation();
+    histogramme_ = FaitHistogramme(r.plis, r.taille, r.contrat.niveau);
+    tailleHistogramme_ = r.taille;
+    MontreHistogramme();
+  }
+  Redessine();
+  emit OperationTerminee();
+}
+
+void TForm3::MontreHistogramme() {
+  if (!histogramme_) return;
+  const Seat declarant = jeu_->etat.declarant;
+  Grille().Deplace(PaintBox1,
+                   declarant == kNord || declarant == kSud ? kRectHistogrammeLarge : kRectCentre);
+  PaintBox1->Montre(*histogramme_);
+  PaintBox1->FixeLigne(TexteAffiche(LigneEstimation()));
+}
+
+std::string TForm3::LigneEstimation() const {
+  if (!histogramme_) return {};
+  return LigneReussite(vg_.textes, histogramme_->reussies, tailleHistogramme_) +
+         TexteIntervalle(IntervalleWilson(histogramme_->reussies, tailleHistogramme_));
+}
+
+void TForm3::SpeedButton106Click() {
+  const EtatJeu& e = jeu_->etat;
+  if (Occupee() || !e.evaluationAffichee || !e.histogrammeFait || !histogramme_) return;
+  QStringList lignes{TexteAffiche(LigneEstimation()), QString()};
+  for (const std::string& l :
+       ListeDonnesAleatoires(vg_.DonnesLot, vg_.PlisLot, vg_.TailleLot, LangueCourante())) {
+    lignes << TexteAffiche(l);
+  }
+  emit DonnesAleatoiresDemandees(lignes);
 }
 
 bool TForm3::eventFilter(QObject* objet, QEvent* evenement) {
@@ -912,8 +1154,16 @@ void TForm3::MontreImageCentre(const std::string& image) {
 
 void TForm3::Redessine() {
   const EtatJeu& e = jeu_->etat;
-  const DealMasks mains = MasksFromGrid(e.presence);
+  DealMasks mains = MasksFromGrid(e.presence);
+  if (e.evaluationAffichee) {
+    // Only the declaring side's cards are known to the assessment.
+    for (const Seat d : Defenseurs(e.declarant)) mains[d] = {};
+  }
   for (Seat s = kSud; s <= kEst; ++s) mains_[s]->Montre(mains[s]);
+  const bool histogramme = e.evaluationAffichee && e.histogrammeFait && histogramme_;
+  Panel7->setVisible(!histogramme);
+  PaintBox1->setVisible(histogramme);
+  if (histogramme) PaintBox1->raise();
   MontreDiable();
   if (e.declarant == kAucunChoix) {
     ColoreMains(0);

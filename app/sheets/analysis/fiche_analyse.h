@@ -13,7 +13,8 @@
 //   card table       PanneauMain1..PanneauMain4 the hands by seat, Panel7 the centre with
 //                    Image5 (direction of play, judgement or hourglass), Label22 (projection),
 //                    Label23 (comment), Tapis1..Tapis4 the cards on the table by seat, and
-//                    under it Histogramme, the paint area of the assessment
+//                    under it PaintBox1, the histogram of the assessment, with Label24 its
+//                    result line and LegendeHisto1..14 the trick counts under the bars
 //   trick grid       StringGrid1: row 0 the seats S, W/O, N, E, column 0 the strains from the
 //                    clubs down to no trump
 //   trick area       Piles (the trick piles), Historique (the history of the tricks), Memo1
@@ -23,24 +24,31 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/estimation_contrat.h"
 #include "common/fiche.h"
 #include "play/jeu.h"
 
 namespace karvelto {
 
 class Dialogues;
+class EstimationEnFond;
+class Histogramme;
 class HistoriquePlis;
 class LecteurSons;
 class PanneauMain;
@@ -70,6 +78,17 @@ class TForm3 : public Fiche {
   QWidget* Centre() const { return Panel7; }
   // The play as the sheet last drew it.
   const EtatJeu& Jeu() const;
+  // A solve of the play or an assessment is under way: the play and the choices are refused
+  // until its answer is in.
+  bool Occupee() const;
+  // Why a card could not be played now; Aucun when it can.
+  RefusCarte PeutJouer(Suit couleur, Rank hauteur) const {
+    return jeu_->PeutJouer(couleur, hauteur);
+  }
+  int TailleEchantillon() const { return tailleEchantillon_; }
+  // The assessment draws its deals from this seed rather than from the clock.
+  void FixeGraine(std::uint64_t graine) { graine_ = graine; }
+  Histogramme* ZoneHistogramme() const { return PaintBox1; }
 
  signals:
   void FinDemandee();
@@ -77,6 +96,10 @@ class TForm3 : public Fiche {
   void DocumentDemande(std::string_view document);
   // The deal is to be added to a file the user picks on the entry sheet.
   void AjoutDemande();
+  // The random deals of the assessment, one entry a line, for the text view.
+  void DonnesAleatoiresDemandees(const QStringList& lignes);
+  // An operation of the play or an assessment is over and the table shows what it left.
+  void OperationTerminee();
 
  public slots:
   void SpeedButton42Click();   // INITIALIZE
@@ -99,10 +122,10 @@ class TForm3 : public Fiche {
   void SpeedButton112Click();     // beginning
   void SpeedButton98Click();      // automatic play
 
-  // The assessment takes these over.
-  void SpeedButton44Click() {}
-  void SpeedButton45Click() {}
-  void SpeedButton106Click() {}
+  // The assessment on random deals.
+  void SpeedButton44Click();   // sample size
+  void SpeedButton45Click();   // assess
+  void SpeedButton106Click();  // see the random deals
 
  protected:
   void ApresPlacement() override;
@@ -131,12 +154,29 @@ class TForm3 : public Fiche {
   void MajIconesCellules();
   void AjustePoliceMemo();
 
-  // Every operation of the play runs through here: the sound switch handed over, the operation,
-  // then the message it left, the sounds of the card when it says one was played, and the whole
-  // table redrawn from the play state.
-  void Joue(const std::function<bool()>& operation);
+  // Every operation of the play runs through here, refused while another one or an assessment
+  // runs: the sound switch and the settings handed over, the operation, then the message it
+  // left, the sounds of the card when it says one was played, and the whole table redrawn from
+  // the play state. An operation that may solve runs off this thread, with the play state left
+  // to it until it is over; `ensuite` follows once the table is redrawn.
+  bool Joue(const std::function<bool()>& operation);
+  bool JoueEnFond(std::function<bool()> operation, std::function<void(bool)> ensuite = {});
   // An operation that plays no card: nothing to hear.
   void JoueSansCarte(void (JeuContrat::*operation)());
+  void PrepareOperation();
+  void TermineOperation(bool carte);
+  void FinJeuEnFond();
+  // Waits for the operation in the background and shows its end now.
+  void AttendsJeu();
+  void CarteAutomatique();
+  void AbandonneEstimation();
+  void FinEstimation(const ResultatEstimation& r);
+  void MontreHistogramme();
+  // The result line of the assessment and its interval, in the language.
+  std::string LigneEstimation() const;
+  void Touche(char lettre);
+  void FinFrappe();
+  void BasculeDiable();
   void Redessine();
   void ColoreMains(Seat enJeu);
   void MontreTapis();
@@ -151,15 +191,29 @@ class TForm3 : public Fiche {
 
   // The display state.
   bool sonActif_ = true;
-  bool estimationFaite_ = false;  // the assessment has a result to show
-  bool histogrammeAffiche_ = false;
-  int tailleEchantillon_ = 100;
+  int tailleEchantillon_ = kTailleEchantillonDefaut;
 
-  // The play of a contract on the analysed deal.
+  // The play of a contract on the analysed deal. It reads its settings from a copy of the
+  // state, refreshed before each operation, so that a solve off this thread shares nothing.
+  std::unique_ptr<VariablesGlobales> vgJeu_;
   std::unique_ptr<SolveurDoubleMort> solveur_;
   std::unique_ptr<JeuContrat> jeu_;
   std::vector<CarteJeu> diableMarque_;  // the cards of the hand on move drawn as devil cards
   Seat mainDiable_ = 0;
+  QFutureWatcher<bool> veilleur_;
+  bool enFond_ = false;                // an operation runs off this thread
+  std::function<void(bool)> ensuite_;  // told whether the operation played a card
+  int cartesAutomatiques_ = 0;         // the automatic play still to come
+
+  // The assessment.
+  EstimationEnFond* estimation_;
+  std::optional<std::uint64_t> graine_;
+  std::optional<THistogramme> histogramme_;
+  int tailleHistogramme_ = 0;
+
+  // A card typed at the keyboard.
+  std::string frappe_;
+  QTimer finFrappe_;
 
   // Results grid.
   std::array<QLabel*, 4> vulnerabilites_{};
@@ -184,7 +238,7 @@ class TForm3 : public Fiche {
   QLabel* Label22;
   QLabel* Label23;
   std::array<QLabel*, 5> tapis_{};  // [seat 1..4]
-  QWidget* Histogramme;
+  Histogramme* PaintBox1;
 
   QTableWidget* StringGrid1;
 

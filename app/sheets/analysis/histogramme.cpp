@@ -23,9 +23,9 @@ constexpr QRgb kTexteLegende = qRgb(0x00, 0x00, 0x80);
 Histogramme::Histogramme(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Histogramme"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  for (int t = 0; t < static_cast<int>(legendes_.size()); ++t) {
+  const auto etiquette = [this](const QString& nom) {
     auto* l = new QLabel(this);
-    l->setObjectName(QStringLiteral("LegendeHisto%1").arg(t + 1));
+    l->setObjectName(nom);
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(QColor(kTexteLegende).name()));
@@ -33,8 +33,36 @@ Histogramme::Histogramme(QWidget* parent) : QWidget(parent) {
     f.setBold(true);
     l->setFont(f);
     l->hide();
-    legendes_[t] = l;
+    return l;
+  };
+  for (int t = 0; t < static_cast<int>(legendes_.size()); ++t) {
+    legendes_[t] = etiquette(QStringLiteral("LegendeHisto%1").arg(t + 1));
   }
+  ligne_ = etiquette(QStringLiteral("Label24"));
+  ligne_->setWordWrap(true);
+}
+
+void Histogramme::FixeLigne(const QString& ligne) {
+  ligne_->setText(ligne);
+  ligne_->setVisible(!ligne.isEmpty());
+  PlaceLigne();
+  PlaceLegendes();
+  update();
+}
+
+// The line sits in the drawing's top band when it fits on one line there; a wrapped line
+// pushes the drawing down by what it takes beyond the band.
+void Histogramme::PlaceLigne() {
+  const double sx = EchelleH();
+  const double bande = (kBaseHisto - kHauteurHisto) * height() / double(kHauteurDessin);
+  QFont f = ligne_->font();
+  f.setPixelSize(std::max(10, static_cast<int>(std::lround(13 * height() / 230.0))));
+  ligne_->setFont(f);
+  const int marge = static_cast<int>(std::lround(kMargeBase * sx));
+  const int largeur = std::max(1, width() - 2 * marge);
+  const int hauteur = ligne_->text().isEmpty() ? 0 : ligne_->heightForWidth(largeur);
+  entete_ = std::max(0, hauteur + 2 - static_cast<int>(bande));
+  ligne_->setGeometry(marge, 1, largeur, std::max(hauteur, static_cast<int>(bande)));
 }
 
 void Histogramme::Montre(const THistogramme& h) {
@@ -53,11 +81,12 @@ void Histogramme::Montre(const THistogramme& h) {
 
 void Histogramme::Efface() {
   Montre(THistogramme{});
+  FixeLigne(QString());
 }
 
 QRectF Histogramme::RectangleBarre(int i) const {
   const TBarreHisto& b = histogramme_.barres.at(static_cast<std::size_t>(i));
-  return {b.gauche * EchelleH(), b.haut * EchelleV(), (b.droite - b.gauche) * EchelleH(),
+  return {b.gauche * EchelleH(), entete_ + b.haut * EchelleV(), (b.droite - b.gauche) * EchelleH(),
           b.hauteur * EchelleV()};
 }
 
@@ -69,7 +98,7 @@ void Histogramme::PlaceLegendes() {
   // The labels reach down to the bottom of the drawing, a little more than their design
   // height, so that a font still readable on the smallest screen is not clipped.
   const int pixels = std::max(9, static_cast<int>(std::lround(14 * EchelleV())));
-  const double haut = (kBaseHisto + kEcartLegende) * EchelleV();
+  const double haut = entete_ + (kBaseHisto + kEcartLegende) * EchelleV();
   for (const TBarreHisto& b : histogramme_.barres) {
     const TEtiquetteHisto& e = b.etiquette;
     const double hauteur = std::max<double>(e.hauteur, kHauteurDessin - kBaseHisto - kEcartLegende);
@@ -84,11 +113,12 @@ void Histogramme::PlaceLegendes() {
 
 void Histogramme::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  PlaceLigne();
   PlaceLegendes();
 }
 
 void Histogramme::paintEvent(QPaintEvent*) {
-  if (histogramme_.barres.empty()) return;
+  if (histogramme_.barres.empty() && ligne_->text().isEmpty()) return;
   QPainter p(this);
   const double sx = EchelleH(), sy = EchelleV();
 
@@ -107,7 +137,7 @@ void Histogramme::paintEvent(QPaintEvent*) {
     p.drawRect(RectangleBarre(i));
   }
 
-  const double base = kBaseHisto * sy;
+  const double base = entete_ + kBaseHisto * sy;
   p.setPen(QPen(Qt::black, std::max(1.0, 1.5 * sy)));
   p.drawLine(QPointF(kMargeBase * sx, base), QPointF((kLargeurDessin - kMargeBase) * sx, base));
 }

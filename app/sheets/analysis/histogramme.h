@@ -1,6 +1,7 @@
 // The histogram of the declarer's tricks over the random deals of an assessment: one bar per
-// count of tricks, green where the contract makes, and the count of tricks under each bar. It
-// is drawn in the units of the engine's geometry and scaled to whatever size the sheet gives it.
+// count of tricks, green where the contract makes, the count of tricks under each bar, and the
+// result line above them (Label24). It is drawn in the units of the engine's geometry and
+// scaled to whatever size the sheet gives it, under the room the result line takes.
 #pragma once
 
 #include <QColor>
@@ -25,8 +26,12 @@ class Histogramme : public QWidget {
   explicit Histogramme(QWidget* parent = nullptr);
 
   void Montre(const THistogramme& h);
-  void Efface();  // nothing drawn, the labels empty
+  void Efface();  // nothing drawn, the labels and the result line empty
+  // The result line; it wraps rather than run off a narrow histogram.
+  void FixeLigne(const QString& ligne);
+  QLabel* Ligne() const { return ligne_; }
 
+  const THistogramme& Donnees() const { return histogramme_; }
   int NombreBarres() const { return static_cast<int>(histogramme_.barres.size()); }
   // Bar i (0 = fewest tricks) in the widget's pixels at its current size.
   QRectF RectangleBarre(int i) const;
@@ -42,11 +47,16 @@ class Histogramme : public QWidget {
 
  private:
   double EchelleH() const { return width() / static_cast<double>(kLargeurDessin); }
-  double EchelleV() const { return height() / static_cast<double>(kHauteurDessin); }
+  // The drawing starts under the room that the result line needs beyond the drawing's own top
+  // band, where the tallest bar stops.
+  double EchelleV() const { return (height() - entete_) / static_cast<double>(kHauteurDessin); }
   void PlaceLegendes();
+  void PlaceLigne();
 
   THistogramme histogramme_;
   std::array<QLabel*, 14> legendes_{};
+  QLabel* ligne_ = nullptr;
+  int entete_ = 0;  // pixels above the drawing
 };
 
 }  // namespace karvelto

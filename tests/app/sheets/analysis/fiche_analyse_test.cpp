@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "batch/cellules_analyse.h"
+#include "batch/estimation_contrat.h"
 #include "common/couleurs.h"
 #include "common/historique_plis.h"
 #include "common/images.h"
@@ -22,7 +25,11 @@
 #include "common/sons.h"
 #include "gui_test.h"
 #include "model/deal.h"
+#include "play/carte_tapee.h"
+#include "run_cli.h"
 #include "sheets/analysis/fiche_analyse.h"
+#include "sheets/analysis/histogramme.h"
+#include "sheets/analysis/vue_texte.h"
 #include "sheets/entry/fiche_saisie.h"
 #include "shell/application.h"
 #include "shell/dossiers.h"
@@ -38,7 +45,7 @@ using test::FauxDialogues;
 constexpr const char* kDonne =
     "N:AKQ2.JT4.K82.Q73 J75.AQ93.T6.K842 T64.K852.AQ3.J95 983.76.J9754.AT6";
 
-class FicheAnalyseTest : public testing::Test {
+class FicheAnalyseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const QString donnees = DossierDonnees();
@@ -62,10 +69,16 @@ class FicheAnalyseTest : public testing::Test {
   QString Plis(int ligne, int colonne) {
     return W<QTableWidget>("StringGrid1")->item(ligne, colonne)->text();
   }
+  // Until the sheet's solves and assessment are over and what they leave is drawn.
+  void Attends() {
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Fiche().Occupee(); }, 120000));
+  }
   void Clique(const char* nom) {
     QWidget* w = W(QString::fromLatin1(nom));
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton);
+    Attends();
   }
   void Langue(std::string_view langue) { app->ChangeLangue(std::string(langue)); }
 
@@ -112,11 +125,12 @@ class FicheAnalyseTest : public testing::Test {
     for (Seat s = kSud; s <= kEst; ++s) {
       if (CarteMain* c = Fiche().Main(s)->Carte(couleur, hauteur)) {
         QTest::mouseClick(c, Qt::LeftButton);
-        QCoreApplication::processEvents();  // the sheet plays it once the click is over
+        Attends();  // the sheet plays it once the click is over
         return;
       }
       if (!Tapis(s)->isHidden() && Tapis(s)->property("tag").toInt() == couleur * 100 + hauteur) {
         QTest::mouseClick(Tapis(s), Qt::LeftButton);
+        Attends();
         return;
       }
     }
@@ -306,7 +320,7 @@ TEST_F(FicheAnalyseTest, InitializeClearsThePlayAndKeepsTheDeal) {
   EXPECT_EQ(Plis(1, 1), plis[0]);
   EXPECT_EQ(Plis(5, 4), plis[1]);
   EXPECT_FALSE(W("Panel7")->isHidden());
-  EXPECT_TRUE(W("Histogramme")->isHidden());
+  EXPECT_TRUE(W("PaintBox1")->isHidden());
 }
 
 // ---- Commands ----
@@ -538,6 +552,7 @@ TEST_F(FicheAnalyseTest, TheLastCardOnTheTableGoesBackToItsHand) {
   ASSERT_EQ(E().cartesJouees, 1);
   ASSERT_FALSE(W("Label23")->isHidden());
   QTest::mouseClick(Tapis(entame.siege), Qt::LeftButton);
+  Attends();
   EXPECT_EQ(E().cartesJouees, 0);
   EXPECT_TRUE(Tapis(entame.siege)->isHidden());
   EXPECT_NE(Fiche().Main(entame.siege)->Carte(entame.couleur, entame.hauteur), nullptr);
@@ -680,6 +695,7 @@ TEST_F(FicheAnalyseTest, TheKeysPlayOnlyWhileTheSheetIsShown) {
                      {Qt::Key_Left, 2},  {Qt::Key_Backspace, 1}, {Qt::Key_Home, 0}};
   for (const Cas& c : cas) {
     QTest::keyClick(fenetre, c.touche);
+    Attends();
     EXPECT_EQ(E().cartesJouees, c.cartes) << c.touche;
   }
   QTest::keyClick(fenetre, Qt::Key_D);
@@ -698,16 +714,23 @@ TEST_F(FicheAnalyseTest, TheCardAndItsJudgementAreHeardWhileTheSoundIsOn) {
   FauxSons sons;
   TForm3 fiche(Vg(), dialogues, sons);
   fiche.Button1Click();
+  const auto attends = [&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fiche.Occupee(); }, 120000));
+  };
   const auto bouton = [&](const char* nom) { return ControleAttendu<QToolButton>(&fiche, nom); };
+  const auto clique = [&](const char* nom) {
+    bouton(nom)->click();
+    attends();
+  };
   bouton("Contrat4P")->click();
   bouton("Declarant1")->click();
-  bouton("SpeedButton40")->click();
+  clique("SpeedButton40");
   const auto chemin = [&](const std::string& son) {
     return CheminDans(Vg().GestFic.dossierProgramme, son);
   };
 
   // The solver's card makes the card sound only.
-  bouton("SpeedButton41")->click();
+  clique("SpeedButton41");
   EXPECT_EQ(sons.joues, QStringList{chemin(std::string(fichiers::kSonCarte))});
 
   // A card that gives a trick away: the judgement, from its family of sounds, and no card sound.
@@ -716,6 +739,7 @@ TEST_F(FicheAnalyseTest, TheCardAndItsJudgementAreHeardWhileTheSoundIsOn) {
   const Tfutursplis& p = *e.ligneAnalyse[e.cartesJouees + 1];
   ASSERT_LT(p.plis[p.nbCartes], p.plis[1]) << "the deal has no losing second card";
   fiche.PoseCarteManuel(p.couleur[p.nbCartes] * 100 + p.hauteur[p.nbCartes]);
+  attends();
   ASSERT_EQ(sons.joues.size(), 1);
   EXPECT_EQ(sons.joues.front(), chemin(e.sonJugement));
   EXPECT_TRUE(sons.joues.front().contains(QLatin1String("/Sons/Negat")))
@@ -726,9 +750,268 @@ TEST_F(FicheAnalyseTest, TheCardAndItsJudgementAreHeardWhileTheSoundIsOn) {
   bouton("SpeedButton97")->click();
   sons.joues.clear();
   fiche.PoseCarteManuel(p.couleur[p.nbCartes] * 100 + p.hauteur[p.nbCartes]);
-  bouton("SpeedButton41")->click();
+  attends();
+  clique("SpeedButton41");
   EXPECT_EQ(e.cartesJouees, 3);
   EXPECT_TRUE(sons.joues.isEmpty());
+}
+
+// ---- Solves off the interface thread ----
+
+TEST_F(FicheAnalyseTest, ClicksDuringASolveAreRefusedNotKeptForLater) {
+  PoseDonne();
+  Fiche().Button1Click();
+  app->Fenetre().Montre(&Fiche());
+  Clique("Contrat4P");
+  Clique("Declarant1");
+  // Pressed one after the other with no event handled between: the validation is still
+  // solving when the others come.
+  W<QToolButton>("SpeedButton40")->click();
+  ASSERT_TRUE(Fiche().Occupee());
+  W<QToolButton>("SpeedButton41")->click();
+  W<QToolButton>("SpeedButton112")->click();
+  W<QToolButton>("Declarant3")->click();
+  W<QToolButton>("SpeedButton42")->click();
+  Attends();
+  EXPECT_TRUE(E().contratValide);
+  EXPECT_EQ(E().cartesJouees, 0);
+  EXPECT_EQ(E().declarant, kSud);
+  EXPECT_TRUE(W<QToolButton>("Declarant1")->isChecked());
+  EXPECT_FALSE(W<QToolButton>("Declarant3")->isChecked());
+  EXPECT_TRUE(dialogues.messages.isEmpty()) << dialogues.messages.join('|').toStdString();
+
+  // Once the answer is in, the same press plays one card, and only one.
+  Clique("SpeedButton41");
+  EXPECT_EQ(E().cartesJouees, 1);
+  W<QToolButton>("SpeedButton41")->click();
+  W<QToolButton>("SpeedButton41")->click();
+  Attends();
+  EXPECT_EQ(E().cartesJouees, 2);
+}
+
+// ---- The keyboard ----
+
+TEST_F(FicheAnalyseTest, ACardTypedAsSuitAndRankIsPlayedWhenLegal) {
+  Valide4PiquesSud();
+  QWidget* fenetre = &app->Fenetre();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  const auto tape = [&](const std::string& lettres) {
+    for (const char c : lettres) QTest::keyClick(fenetre, static_cast<Qt::Key>(c));
+    Attends();
+  };
+  // The letters of a card of `main` for which PeutJouer gives `refus`.
+  const auto lettres = [&](Seat main, RefusCarte refus, karvelto::Langue langue) {
+    for (Suit s = kTrefle; s <= kPique; ++s) {
+      for (Rank r = kDeux; r <= kAs; ++r) {
+        if (E().presence[main][s][r] == 0 || Fiche().PeutJouer(s, r) != refus) continue;
+        const char* couleurs = langue == karvelto::Langue::Francais ? "TKCP" : "CDHS";
+        return std::string(1, couleurs[s - 1]) + RankLetterShown(r, langue);
+      }
+    }
+    return std::string();
+  };
+  const std::string sud = lettres(kSud, RefusCarte::MauvaiseMain, karvelto::Langue::Francais);
+  ASSERT_FALSE(sud.empty());
+  tape(sud);
+  EXPECT_EQ(E().cartesJouees, 0) << sud;
+
+  const std::string ouest = lettres(kOuest, RefusCarte::Aucun, karvelto::Langue::Francais);
+  ASSERT_FALSE(ouest.empty());
+  tape(ouest);
+  ASSERT_EQ(E().cartesJouees, 1) << ouest;
+  const LectureFrappe lue = LitCarteTapee(ouest, karvelto::Langue::Francais);
+  EXPECT_EQ(E().jeu[1].couleur, lue.carte.couleur);
+  EXPECT_EQ(E().jeu[1].hauteur, lue.carte.hauteur);
+
+  // In English, a D that no rank follows is the devil key, once its wait is over.
+  Langue(kMotAnglais);
+  tape("D");
+  EXPECT_FALSE(E().cartesDuDiable);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return E().cartesDuDiable; }, 5000));
+  const std::string nord = lettres(kNord, RefusCarte::Aucun, karvelto::Langue::Anglais);
+  ASSERT_FALSE(nord.empty());
+  tape(nord);
+  EXPECT_EQ(E().cartesJouees, 2) << nord;
+}
+
+// ---- The assessment on random deals ----
+
+// The histogram of `karvelto-cli assess` for the same deal, contract and seed.
+std::array<int, 14> HistogrammeDeLaLigneDeCommande(const std::string& options) {
+  const karvelto::testing::CliRun r = karvelto::testing::RunCli(
+      KARVELTO_CLI, "assess '" + std::string(kDonne) + "' " + options + " --json", {});
+  std::array<int, 14> comptes{};
+  EXPECT_EQ(r.status, 0);
+  if (r.lines.size() != 1) return comptes;
+  std::smatch m;
+  const std::regex histogramme(R"re("histogram":\{([^}]*)\})re");
+  if (!std::regex_search(r.lines[0], m, histogramme)) return comptes;
+  const std::string paires = m[1];
+  const std::regex paire(R"re("(\d+)":(\d+))re");
+  for (auto it = std::sregex_iterator(paires.begin(), paires.end(), paire);
+       it != std::sregex_iterator(); ++it) {
+    comptes[static_cast<std::size_t>(std::stoi((*it)[1]))] = std::stoi((*it)[2]);
+  }
+  return comptes;
+}
+
+int Cartes(const PanneauMain* main) {
+  return static_cast<int>(main->findChildren<CarteMain*>().size());
+}
+
+TEST_F(FicheAnalyseTest, TheAssessmentShowsTheHistogramOfTheCommandLine) {
+  constexpr std::uint64_t kGraine = 424242;
+  Valide4PiquesSud();
+  for (int k = 0; k < 3; ++k) Clique("SpeedButton41");
+  Fiche().FixeGraine(kGraine);
+  W<QToolButton>("SpeedButton45")->click();
+  ASSERT_TRUE(Fiche().Occupee());
+  // The cards back in their hands, the defenders' hidden, the table shown while it solves.
+  EXPECT_FALSE(W("ProgressBar1")->isHidden());
+  EXPECT_EQ(Cartes(Fiche().Main(kOuest)), 0);
+  EXPECT_EQ(Cartes(Fiche().Main(kEst)), 0);
+  EXPECT_EQ(Cartes(Fiche().Main(kSud)), 13);
+  EXPECT_EQ(Cartes(Fiche().Main(kNord)), 13);
+  EXPECT_FALSE(W("Panel7")->isHidden());
+  EXPECT_TRUE(W("PaintBox1")->isHidden());
+  EXPECT_TRUE(W<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+  EXPECT_EQ(Fiche().Main(kOuest)->Couleur(), QColor(kMainEnJeu));
+  // Nothing is played meanwhile, and no second assessment starts.
+  W<QToolButton>("SpeedButton41")->click();
+  W<QToolButton>("SpeedButton45")->click();
+  Attends();
+  EXPECT_EQ(E().cartesJouees, 0);
+  EXPECT_TRUE(W("ProgressBar1")->isHidden());
+  EXPECT_TRUE(W("Panel7")->isHidden());
+  EXPECT_FALSE(W("PaintBox1")->isHidden());
+
+  const std::array<int, 14> attendu =
+      HistogrammeDeLaLigneDeCommande("--declarer S --contract 4S --samples 100 --seed 424242");
+  const Histogramme* h = Fiche().ZoneHistogramme();
+  EXPECT_EQ(h->Donnees().comptes, attendu);
+  int reussies = 0;
+  for (int t = 10; t <= 13; ++t) reussies += attendu[t];
+  const QLabel* ligne = W<QLabel>("Label24");
+  EXPECT_TRUE(ligne->isVisible());
+  EXPECT_EQ(ligne->text(), TexteAffiche(LigneReussite(Vg().textes, reussies, 100) +
+                                        TexteIntervalle(IntervalleWilson(reussies, 100))));
+  for (int i = 0; i < h->NombreBarres(); ++i) {
+    EXPECT_TRUE(h->Legende(h->Donnees().barres[static_cast<std::size_t>(i)].plis)->isVisible());
+  }
+  // West's and East's empty panels make room for it.
+  EXPECT_NEAR(h->geometry().left(), Fiche().Main(kOuest)->geometry().left(), 1);
+  EXPECT_NEAR(h->geometry().right(), Fiche().Main(kEst)->geometry().right(), 1);
+
+  // Play and the choices wait for a validation.
+  dialogues.messages.clear();
+  Clique("Declarant3");
+  EXPECT_EQ(dialogues.messages, QStringList{TexteAffiche(Vg().textes.analysisInitializeFirst)});
+  CliqueCarte(kPique, kAs);
+  EXPECT_EQ(E().cartesJouees, 0);
+
+  // The language changes the line with the rest.
+  Langue(kMotAnglais);
+  EXPECT_EQ(ligne->text(), TexteAffiche(LigneReussite(Vg().textes, reussies, 100) +
+                                        TexteIntervalle(IntervalleWilson(reussies, 100))));
+
+  // The random deals in the text view, and back.
+  Clique("SpeedButton106");
+  TForm6& vue = app->VueTexte();
+  ASSERT_EQ(app->Fenetre().Courante(), &vue);
+  const QStringList lignes =
+      ControleAttendu<QPlainTextEdit>(&vue, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_GT(lignes.size(), 104);
+  EXPECT_EQ(lignes[0], ligne->text());
+  EXPECT_EQ(lignes[2], QStringLiteral(" A. Summary dislay"));
+  EXPECT_TRUE(lignes[4].startsWith(QStringLiteral("     1  "))) << lignes[4].toStdString();
+  EXPECT_TRUE(lignes.contains(QStringLiteral(" B. Classical display")));
+  QTest::mouseClick(ControleAttendu<QPushButton>(&vue, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(app->Fenetre().Courante(), &Fiche());
+
+  // Next card validates first: the real deal back, and the play goes on from its first card.
+  Clique("SpeedButton41");
+  EXPECT_EQ(E().cartesJouees, 1);
+  EXPECT_FALSE(W("Panel7")->isHidden());
+  EXPECT_TRUE(W("PaintBox1")->isHidden());
+  EXPECT_EQ(Cartes(Fiche().Main(kOuest)) + Cartes(Fiche().Main(kEst)), 25);
+  Clique("SpeedButton41");
+  EXPECT_EQ(E().cartesJouees, 2);
+}
+
+TEST_F(FicheAnalyseTest, TheSampleSizeIsAskedThenTheContractValidated) {
+  const QString erreur = TexteAffiche(Vg().textes.entryInputError);
+  struct Cas {
+    const char* nom;
+    std::optional<QString> saisie;
+    int taille;  // the sample size after it
+    bool valide;
+    QStringList messages;
+  };
+  const Cas cas[] = {
+      {"three deals", QStringLiteral(" 3 "), 3, true, {}},
+      {"not a number", QStringLiteral("abc"), 3, false, {erreur}},
+      {"no deal", QStringLiteral("0"), 3, false, {erreur}},
+      {"too many to solve", QStringLiteral("100001"), 3, false, {erreur}},
+      {"the box cancelled gives the default", std::nullopt, 100, true, {}},
+      {"two deals", QStringLiteral("2"), 2, true, {}},
+  };
+  Valide4PiquesSud();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Clique("SpeedButton41");
+    dialogues.messages.clear();
+    dialogues.invites.clear();
+    dialogues.saisies = {c.saisie};
+    Clique("SpeedButton44");
+    ASSERT_EQ(dialogues.invites.size(), 1);
+    EXPECT_EQ(dialogues.invites.front(), TexteAffiche(Vg().textes.analysisAssessmentTitle) + '|' +
+                                             TexteAffiche(Vg().textes.analysisSampleSizePrompt));
+    EXPECT_EQ(dialogues.messages, c.messages);
+    EXPECT_EQ(Fiche().TailleEchantillon(), c.taille);
+    // The sheet is filled anew with the contract kept, and validated when the size is good.
+    EXPECT_EQ(E().cartesJouees, 0);
+    EXPECT_EQ(E().contratValide, c.valide);
+    EXPECT_TRUE(W<QToolButton>("Contrat4P")->isChecked());
+    EXPECT_TRUE(W<QToolButton>("Declarant1")->isChecked());
+    if (!c.valide) Clique("SpeedButton40");
+  }
+  // Two deals: two counts of tricks at most, adding up to the sample.
+  Clique("SpeedButton45");
+  int total = 0;
+  for (const int n : Fiche().ZoneHistogramme()->Donnees().comptes) total += n;
+  EXPECT_EQ(total, 2);
+}
+
+TEST_F(FicheAnalyseTest, TheAssessmentNeedsAContractAndKeepsToTheCentreAgainstEastWest) {
+  PoseDonne();
+  Fiche().Button1Click();
+  app->Fenetre().Montre(&Fiche());
+  Clique("SpeedButton45");
+  EXPECT_EQ(dialogues.messages, QStringList{TexteAffiche(Vg().textes.analysisChooseContractFirst)});
+  EXPECT_FALSE(E().evaluationAffichee);
+  EXPECT_TRUE(W("ProgressBar1")->isHidden());
+
+  // Two clubs by East, never validated: North's and South's cards are the hidden ones.
+  dialogues = {};
+  dialogues.saisies = {QStringLiteral("5")};
+  Clique("Contrat2T");
+  Clique("Declarant4");
+  Clique("SpeedButton44");
+  Clique("SpeedButton45");
+  EXPECT_TRUE(dialogues.messages.isEmpty()) << dialogues.messages.join('|').toStdString();
+  EXPECT_EQ(Cartes(Fiche().Main(kNord)), 0);
+  EXPECT_EQ(Cartes(Fiche().Main(kSud)), 0);
+  EXPECT_EQ(Cartes(Fiche().Main(kEst)), 13);
+  EXPECT_EQ(Fiche().ZoneHistogramme()->geometry(), W("Panel7")->geometry());
+  EXPECT_FALSE(W("PaintBox1")->isHidden());
+
+  // INITIALIZE clears the assessment.
+  Clique("SpeedButton42");
+  EXPECT_FALSE(E().evaluationAffichee);
+  EXPECT_TRUE(W("PaintBox1")->isHidden());
+  EXPECT_TRUE(W<QLabel>("Label24")->text().isEmpty());
+  EXPECT_EQ(Cartes(Fiche().Main(kNord)), 13);
 }
 
 }  // namespace

@@ -1091,7 +1091,9 @@ void TForm3::MontreHistogramme() {
   Grille().Deplace(PaintBox1,
                    declarant == kNord || declarant == kSud ? kRectHistogrammeLarge : kRectCentre);
   PaintBox1->Montre(*histogramme_);
-  PaintBox1->FixeLigne(TexteAffiche(LigneEstimation()));
+  PaintBox1->FixeLigne(
+      TexteAffiche(LigneReussite(vg_.textes, histogramme_->reussies, tailleHistogramme_)),
+      TexteAffiche(TexteIntervalle(IntervalleWilson(histogramme_->reussies, tailleHistogramme_))));
 }
 
 std::string TForm3::LigneEstimation() const {

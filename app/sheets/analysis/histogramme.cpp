@@ -1,5 +1,6 @@
 #include "sheets/analysis/histogramme.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,10 @@ Histogramme::Histogramme(QWidget* parent) : QWidget(parent) {
   ligne_->setWordWrap(true);
 }
 
-void Histogramme::FixeLigne(const QString& ligne) {
-  ligne_->setText(ligne);
-  ligne_->setVisible(!ligne.isEmpty());
+void Histogramme::FixeLigne(const QString& ligne, const QString& suite) {
+  texteLigne_ = ligne;
+  suiteLigne_ = suite;
+  ligne_->setVisible(!ligne.isEmpty() || !suite.isEmpty());
   PlaceLigne();
   PlaceLegendes();
   update();
@@ -60,8 +62,13 @@ void Histogramme::PlaceLigne() {
   ligne_->setFont(f);
   const int marge = static_cast<int>(std::lround(kMargeBase * sx));
   const int largeur = std::max(1, width() - 2 * marge);
+  const QString uneLigne = texteLigne_ + suiteLigne_;
+  ligne_->setText(QFontMetrics(f).horizontalAdvance(uneLigne) <= largeur || suiteLigne_.isEmpty()
+                      ? uneLigne
+                      : texteLigne_ + QLatin1Char('\n') + suiteLigne_.trimmed());
   const int hauteur = ligne_->text().isEmpty() ? 0 : ligne_->heightForWidth(largeur);
-  entete_ = std::max(0, hauteur + 2 - static_cast<int>(bande));
+  // A little air between the line and the tallest bar.
+  entete_ = std::max(0, hauteur + 6 - static_cast<int>(bande));
   ligne_->setGeometry(marge, 1, largeur, std::max(hauteur, static_cast<int>(bande)));
 }
 
@@ -118,7 +125,7 @@ void Histogramme::resizeEvent(QResizeEvent* e) {
 }
 
 void Histogramme::paintEvent(QPaintEvent*) {
-  if (histogramme_.barres.empty() && ligne_->text().isEmpty()) return;
+  if (histogramme_.barres.empty() && ligne_->isHidden()) return;
   QPainter p(this);
   const double sx = EchelleH(), sy = EchelleV();
 

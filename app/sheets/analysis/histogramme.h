@@ -27,8 +27,9 @@ class Histogramme : public QWidget {
 
   void Montre(const THistogramme& h);
   void Efface();  // nothing drawn, the labels and the result line empty
-  // The result line; it wraps rather than run off a narrow histogram.
-  void FixeLigne(const QString& ligne);
+  // The result line and what follows it on the same line when there is room, on the next one
+  // otherwise; a line too long for the histogram wraps.
+  void FixeLigne(const QString& ligne, const QString& suite = {});
   QLabel* Ligne() const { return ligne_; }
 
   const THistogramme& Donnees() const { return histogramme_; }
@@ -56,6 +57,7 @@ class Histogramme : public QWidget {
   THistogramme histogramme_;
   std::array<QLabel*, 14> legendes_{};
   QLabel* ligne_ = nullptr;
+  QString texteLigne_, suiteLigne_;
   int entete_ = 0;  // pixels above the drawing
 };
 

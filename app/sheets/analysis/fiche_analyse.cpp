@@ -520,6 +520,7 @@ void TForm3::CreeRaccourcis() {
 }
 
 void TForm3::BasculeDiable() {
+  if (Occupee()) return;
   if (jeu_->etat.cartesDuDiable) {
     SpeedButton113Click();
   } else {
@@ -820,14 +821,12 @@ void TForm3::SpeedButton97Click() {
   SpeedButton97->hide();
   SpeedButton114->show();
   sonActif_ = false;
-  jeu_->etat.sonActif = false;
 }
 
 void TForm3::SpeedButton114Click() {
   SpeedButton114->hide();
   SpeedButton97->show();
   sonActif_ = true;
-  jeu_->etat.sonActif = true;
 }
 
 void TForm3::SpeedButton111Click() {

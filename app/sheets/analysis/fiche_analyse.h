@@ -81,6 +81,8 @@ class TForm3 : public Fiche {
   // A solve of the play or an assessment is under way: the play and the choices are refused
   // until its answer is in.
   bool Occupee() const;
+  // The positions solved since the sheet was made.
+  std::uint64_t Resolutions() const { return jeu_->NombreResolutions(); }
   // Why a card could not be played now; Aucun when it can.
   RefusCarte PeutJouer(Suit couleur, Rank hauteur) const {
     return jeu_->PeutJouer(couleur, hauteur);

@@ -756,6 +756,91 @@ TEST_F(FicheAnalyseTest, TheCardAndItsJudgementAreHeardWhileTheSoundIsOn) {
   EXPECT_TRUE(sons.joues.isEmpty());
 }
 
+TEST_F(FicheAnalyseTest, EachJudgementHasItsPictureAndSoundAndATakenBackCardSolvesNothing) {
+  // The number of legal cards for each best one, in the position where a card is chosen.
+  const auto ratio = [](const Tfutursplis& p) {
+    int egales = 0;
+    while (egales < p.nbCartes && p.plis[egales + 1] == p.plis[1]) ++egales;
+    return p.nbCartes / egales;
+  };
+  struct Cas {
+    const char* nom;
+    const char* donne;
+    const char* contrat;
+    std::function<bool(int ratio)> cherchee;  // the position to play the best card in
+    const char* image;
+    const char* famille;  // of the judgement sound; null for none
+    bool sonCarte;
+  };
+  const Cas cas[] = {
+      // Each hand holds one suit: every card of the lead ties.
+      {"a lead where every card ties",
+       "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. "
+       "...AKQJT98765432",
+       "Contrat1T", [](int r) { return r == 1; }, "GoodMove.bmp", nullptr, true},
+      {"a best card among a few", kDonne, "Contrat4P", [](int r) { return r >= 2 && r <= 5; },
+       "GoodMove.bmp", "/Sons/Posit/", true},
+      {"the only card of many that keeps the tricks",
+       "E:KJT.A765.Q42.K93 Q84.KQ2.AJ96.J72 A97652.J3.K5.A64 3.T984.T873.QT85", "Contrat3SA",
+       [](int r) { return r > 5; }, "VeryGoodMove.bmp", "/Sons/PositPlus/", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Vg().grille = GridFromMasks(ReadDealText(c.donne).masks);
+    FauxSons sons;
+    TForm3 fiche(Vg(), dialogues, sons);
+    fiche.Button1Click();
+    const auto attends = [&] {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !fiche.Occupee(); }, 120000));
+    };
+    ControleAttendu<QToolButton>(&fiche, c.contrat)->click();
+    ControleAttendu<QToolButton>(&fiche, "Declarant1")->click();
+    fiche.SpeedButton40Click();
+    attends();
+    const EtatJeu& e = fiche.Jeu();
+    const auto position = [&]() -> const Tfutursplis& {
+      return *e.ligneAnalyse[e.cartesJouees + 1];
+    };
+    while (e.cartesJouees < 51 && !c.cherchee(ratio(position()))) {
+      fiche.SpeedButton41Click();
+      attends();
+    }
+    ASSERT_TRUE(c.cherchee(ratio(position()))) << "no such position in the play";
+
+    const int n = e.cartesJouees + 1;
+    const int tag = position().couleur[1] * 100 + position().hauteur[1];
+    sons.joues.clear();
+    fiche.PoseCarteManuel(tag);
+    attends();
+    ASSERT_EQ(e.cartesJouees, n);
+    EXPECT_EQ(ControleAttendu<QLabel>(&fiche, "Image5")->property(kProprieteImage).toString(),
+              QLatin1String(c.image));
+    QStringList attendus;
+    if (c.sonCarte) {
+      attendus << CheminDans(
+          Vg().GestFic.dossierProgramme,
+          std::string(n % 4 == 0 ? fichiers::kSonFinDePli : fichiers::kSonCarte));
+    }
+    ASSERT_EQ(sons.joues.size(), attendus.size() + (c.famille != nullptr ? 1 : 0))
+        << sons.joues.join('|').toStdString();
+    for (qsizetype k = 0; k < attendus.size(); ++k) EXPECT_EQ(sons.joues[k], attendus[k]);
+    if (c.famille != nullptr) {
+      EXPECT_TRUE(sons.joues.back().contains(QLatin1String(c.famille)))
+          << sons.joues.back().toStdString();
+    }
+
+    // Taken back from the table and played again: its analysis is kept.
+    const std::uint64_t resolutions = fiche.Resolutions();
+    fiche.PoseCarteManuel(tag);
+    attends();
+    ASSERT_EQ(e.cartesJouees, n - 1);
+    fiche.PoseCarteManuel(tag);
+    attends();
+    EXPECT_EQ(e.cartesJouees, n);
+    EXPECT_EQ(fiche.Resolutions(), resolutions);
+  }
+}
+
 // ---- Solves off the interface thread ----
 
 TEST_F(FicheAnalyseTest, ClicksDuringASolveAreRefusedNotKeptForLater) {

@@ -408,6 +408,32 @@ TEST_F(FicheAnalyseTest, SaveAsksWhereTheDealGoes) {
   }
 }
 
+TEST_F(FicheAnalyseTest, SaveAddsTheDealToAFileChosenOnTheEntrySheet) {
+  AnalyseDepuisLaSaisie();
+  const QString dossier = DossierDonnees() + QStringLiteral("/Donnes");
+  QDir().mkpath(dossier);
+  QFile club(dossier + QStringLiteral("/club.pbn"));
+  ASSERT_TRUE(club.open(QIODevice::WriteOnly));
+  const QByteArray avant =
+      "[Event \"Club\"]\r\n[Board \"1\"]\r\n"
+      "[Deal \"N:T8.KQJ9.AT5.AQ64 AK9654.5.K98.T53 J7.A876.QJ6432.8 Q32.T432.7.KJ972\"]\r\n\r\n";
+  club.write(avant);
+  club.close();
+
+  dialogues = {};
+  dialogues.reponses = {true};
+  Clique("SpeedButton46");
+  ASSERT_EQ(app->Fenetre().Courante(), &app->Saisie());
+  app->Saisie().Selectionne(dossier, QStringLiteral("club.pbn"));
+  EXPECT_EQ(dialogues.messages.back(), QStringLiteral(" Ajout effectué "));
+  EXPECT_EQ(app->Fenetre().Courante(), &Fiche());
+  ASSERT_TRUE(club.open(QIODevice::ReadOnly));
+  const QByteArray apres = club.readAll();
+  EXPECT_TRUE(apres.startsWith(avant));
+  EXPECT_TRUE(apres.mid(avant.size()).contains("[Board \"2\"]")) << apres.toStdString();
+  EXPECT_TRUE(apres.mid(avant.size()).contains("AKQ2.JT4.K82.Q73")) << apres.toStdString();
+}
+
 TEST_F(FicheAnalyseTest, TheDealNameIsCutAfterItsLastNAndPlacedInItsFile) {
   struct Cas {
     const char* nom;

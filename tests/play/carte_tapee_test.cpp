@@ -38,7 +38,9 @@ TEST(CarteTapee, SuitThenRankInTheLettersOfTheLanguage) {
     SCOPED_TRACE(c.lettres);
     const LectureFrappe l = LitCarteTapee(c.lettres, c.langue);
     EXPECT_EQ(l.etat, c.etat);
-    if (c.etat != Frappe::Rejetee) EXPECT_EQ(l.carte, c.carte);
+    if (c.etat != Frappe::Rejetee) {
+      EXPECT_EQ(l.carte, c.carte);
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "common/panneau_main.h"
 #include "common/piles_plis.h"
 #include "common/program_files.h"
+#include "common/sauvegarde_fiche.h"
 #include "common/sons.h"
 #include "common/styles.h"
 #include "pbn/fichiers_pbn.h"
@@ -50,19 +51,14 @@ constexpr QRect kRectMains[5] = {
     {656, 310, 220, 230},       // East
 };
 constexpr QRect kRectCentre{424, 310, 228, 230};
-// Inside the centre: the cards on the table at the side of their seat, a little smaller than in
-// the hands. The picture stands in the middle while the table is empty and moves to the corner
-// that no card covers while a trick lies there.
-constexpr QRect kRectsTapis[5] = {
-    {}, {91, 116, 46, 72}, {30, 76, 46, 72}, {91, 28, 46, 72}, {152, 76, 46, 72}};
-constexpr QRect kRectImageCentre{82, 83, 64, 64};
-constexpr QRect kRectImageCoin{170, 26, 48, 48};
+const TableJeu::Disposition kDispositionTable{
+    {kRectMains[0], kRectMains[1], kRectMains[2], kRectMains[3], kRectMains[4]},
+    kRectCentre,
+    {724, 544, 152, 120},
+    {880, 344, 140, 320}};
 // The histogram takes the place of the centre and, when West and East defend, of their empty
 // panels too; against a declarer of East-West it keeps to the centre.
 constexpr QRect kRectHistogrammeLarge{200, 310, 676, 230};
-// A typed suit letter waits this long for its rank.
-constexpr int kAttenteFrappeMs = 1200;
-constexpr char kProprieteTag[] = "tag";
 
 constexpr QRect kRectMemo{740, 668, 280, 96};
 constexpr int kHautCommandes = 670, kCoteBouton = 46;
@@ -84,30 +80,6 @@ const QString kStyleCadre = QStringLiteral(
 
 const double kPoliceMemo = CoefficientPolice(12, kRectMemo.height());
 
-// The picture of a label or a button, and its name kept beside it, so that what a cell shows
-// can be read back; "" for none.
-void FixeImage(QWidget* controle, const std::string& dossier, const std::string& image) {
-  const QPixmap p = image.empty() ? QPixmap() : ChargeImage(dossier, image);
-  if (auto* etiquette = qobject_cast<QLabel*>(controle)) {
-    etiquette->setPixmap(p);
-  } else if (auto* bouton = qobject_cast<QAbstractButton*>(controle)) {
-    bouton->setIcon(p.isNull() ? QIcon() : QIcon(p));
-  }
-  controle->setProperty(kProprieteImage, QString::fromStdString(image));
-}
-
-// A label of the sheet, its characters `pixels` high at 1024 x 768.
-QLabel* CreeEtiquette(QWidget* parent, ComposeFiche& g, const char* nom, const char* couleur,
-                      QRect reference, int pixels) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->setStyleSheet(
-      QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(couleur)));
-  g.Ajoute(l, reference, GenreControle::Etiquette, 0,
-           CoefficientPolice(pixels, reference.height()));
-  return l;
-}
-
 constexpr Seat kSiegesDesColonnes[4] = {kNord, kEst, kSud, kOuest};
 
 // Takes up to `pasMax` pixels off the characters of `police`, from `pixels`, while `largeur`
@@ -120,27 +92,12 @@ void ReduitPolice(QFont& police, int pixels, int pasMax, double largeurMax,
   }
 }
 
-bool NomParDefaut(const std::string& nom) {
-  constexpr std::string_view kDefaut = "SansNom.pbn";
-  if (nom.size() < kDefaut.size()) return nom.empty();
-  return QString::fromStdString(nom.substr(nom.size() - kDefaut.size()))
-             .compare(QLatin1String(kDefaut.data(), kDefaut.size()), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
-
-std::string NomCoupeApresDernierN(std::string_view nom) {
-  const std::size_t n = nom.find_last_of('n');
-  return std::string(n == std::string_view::npos ? nom : nom.substr(0, n + 1));
-}
 
 TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, QWidget* parent)
     : Fiche(vg, "TForm3", parent),
       dialogues_(dialogues),
       sons_(sons),
-      vgJeu_(std::make_unique<VariablesGlobales>()),
-      solveur_(std::make_unique<SolveurDoubleMort>()),
-      jeu_(std::make_unique<JeuContrat>(GenreJeu::Donne, *vgJeu_, *solveur_)),
       estimation_(new EstimationEnFond(this)) {
   CreeGrilleResultats();
   CreeCadreContrats();
@@ -149,39 +106,43 @@ TForm3::TForm3(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, Q
   CreeCommandes();
   CreeZonePlis();
   CreeRaccourcis();
-  // Told on the thread of the solve: the picture is changed on this one.
-  jeu_->FixeAvantAttente([this] {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (enFond_) MontreImageCentre(std::string(fichiers::kSablier));
-        },
-        Qt::QueuedConnection);
-  });
-  connect(&veilleur_, &QFutureWatcher<bool>::finished, this, &TForm3::FinJeuEnFond);
   connect(estimation_, &EstimationEnFond::Progression, this, [this](int resolues, int total) {
     ProgressBar1->setRange(0, total);
     ProgressBar1->setValue(resolues);
   });
   connect(estimation_, &EstimationEnFond::Terminee, this, &TForm3::FinEstimation);
-  finFrappe_.setSingleShot(true);
-  finFrappe_.setInterval(kAttenteFrappeMs);
-  connect(&finFrappe_, &QTimer::timeout, this, &TForm3::FinFrappe);
   FaitLangue();
   Button1Click();
 }
 
-// The play state and the solver go with the sheet: a solve still running is waited for.
-TForm3::~TForm3() {
-  veilleur_.waitForFinished();
-}
+TForm3::~TForm3() = default;
 
 bool TForm3::Occupee() const {
-  return enFond_ || cartesAutomatiques_ > 0 || estimation_->EnCours();
+  return table_->Occupee();
 }
 
 const EtatJeu& TForm3::Jeu() const {
-  return jeu_->etat;
+  return table_->Etat();
+}
+
+PanneauMain* TForm3::Main(Seat siege) const {
+  return table_->Main(siege);
+}
+
+QWidget* TForm3::Centre() const {
+  return table_->Centre();
+}
+
+RefusCarte TForm3::PeutJouer(Suit couleur, Rank hauteur) const {
+  return JeuTable().PeutJouer(couleur, hauteur);
+}
+
+std::uint64_t TForm3::Resolutions() const {
+  return JeuTable().NombreResolutions();
+}
+
+JeuContrat& TForm3::JeuTable() const {
+  return table_->Jeu();
 }
 
 Langue TForm3::LangueCourante() const {
@@ -316,48 +277,10 @@ void TForm3::CreeTapis() {
   PaintBox1->hide();
   g.Ajoute(PaintBox1, kRectCentre, GenreControle::Cadre);
 
-  for (Seat siege = kSud; siege <= kEst; ++siege) {
-    auto* m = new PanneauMain(siege,
-                              siege == kNord || siege == kSud ? PanneauMain::Disposition::Rangee
-                                                              : PanneauMain::Disposition::Lignes,
-                              page);
-    g.Ajoute(m, kRectMains[siege], GenreControle::Cadre);
-    // Queued: playing the card redraws the hand, which deletes the card that was clicked.
-    connect(m, &PanneauMain::CarteCliquee, this, &TForm3::PoseCarteManuel, Qt::QueuedConnection);
-    mains_[siege] = m;
-  }
-
-  Panel7 = new QFrame(page);
-  Panel7->setObjectName(QStringLiteral("Panel7"));
-  Panel7->setFrameShape(QFrame::Panel);
-  Panel7->setFrameShadow(QFrame::Sunken);
-  Panel7->setAutoFillBackground(true);
-  QPalette p = Panel7->palette();
-  p.setColor(QPalette::Window, QColor(kSarcelle).darker(130));
-  Panel7->setPalette(p);
-  g.Ajoute(Panel7, kRectCentre, GenreControle::Cadre);
-
-  Image5 = new QLabel(Panel7);
-  Image5->setObjectName(QStringLiteral("Image5"));
-  Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
-  g.Ajoute(Image5, kRectImageCentre, GenreControle::Image);
-
-  for (Seat siege = kSud; siege <= kEst; ++siege) {
-    auto* carte = new QLabel(Panel7);
-    carte->setObjectName(QStringLiteral("Tapis%1").arg(siege));
-    carte->setCursor(Qt::PointingHandCursor);
-    carte->installEventFilter(this);
-    carte->hide();
-    g.Ajoute(carte, kRectsTapis[siege], GenreControle::Image);
-    tapis_[siege] = carte;
-  }
-
-  Label22 = CreeEtiquette(Panel7, g, "Label22", "#FFFF00", {4, 4, 220, 22}, 13);
-  Label22->setAlignment(Qt::AlignCenter);
-
-  Label23 = CreeEtiquette(Panel7, g, "Label23", "#FFFFFF", {4, 190, 220, 36}, 12);
-  Label23->setAlignment(Qt::AlignCenter);
-  Label23->setWordWrap(true);
+  table_ = new TableJeu(*this, GenreJeu::Donne, vg_, dialogues_, sons_, kDispositionTable);
+  table_->FixeOccupationExterne([this] { return estimation_->EnCours(); });
+  connect(table_, &TableJeu::Redessinee, this, &TForm3::RedessineFiche);
+  connect(table_, &TableJeu::OperationTerminee, this, &TForm3::OperationTerminee);
 
   SpeedButton92 = Bouton("SpeedButton92", fichiers::kJokerMaitre, {214, 206, 72, 72});
   SpeedButton92->setCursor(Qt::ArrowCursor);
@@ -470,14 +393,6 @@ void TForm3::CreeZonePlis() {
 
   Label20 = CreeEtiquette(page, g, "Label20", "#FFF6D5", {880, 322, 140, 16}, 11);
 
-  Historique = new HistoriquePlis(vg_.dossierCartes, page);
-  Historique->setObjectName(QStringLiteral("Historique"));
-  g.Ajoute(Historique, {880, 344, 140, 320}, GenreControle::Cadre);
-  constexpr QRect kRectPiles{724, 544, 152, 120};
-  Piles = new PilesPlis(vg_.dossierCartes, kRectPiles.height(), page);
-  Piles->setObjectName(QStringLiteral("Piles"));
-  g.Ajoute(Piles, kRectPiles, GenreControle::Cadre);
-
   Memo1 = new QPlainTextEdit(page);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
@@ -499,69 +414,14 @@ void TForm3::CreeZonePlis() {
 
 // Keys for the play, active only while this sheet is the page on show.
 void TForm3::CreeRaccourcis() {
-  const std::pair<Qt::Key, std::function<void()>> raccourcis[] = {
-      {Qt::Key_Right, [this] { SpeedButton41Click(); }},
-      {Qt::Key_Space, [this] { SpeedButton41Click(); }},
-      {Qt::Key_Left, [this] { SpeedButton108Click(); }},
-      {Qt::Key_Backspace, [this] { SpeedButton108Click(); }},
-      {Qt::Key_Home, [this] { SpeedButton112Click(); }},
-  };
-  for (const auto& [touche, action] : raccourcis) {
-    auto* r = new QShortcut(QKeySequence(touche), this);
-    r->setContext(Qt::WindowShortcut);
-    connect(r, &QShortcut::activated, this, action);
-  }
-  // The letters of the cards in both languages, D for the devil cards among them.
-  for (const char lettre : std::string_view("ACDHJKPQRSTVX23456789")) {
-    auto* r = new QShortcut(QKeySequence(QString(QLatin1Char(lettre))), this);
-    r->setContext(Qt::WindowShortcut);
-    connect(r, &QShortcut::activated, this, [this, lettre] { Touche(lettre); });
-  }
-}
-
-void TForm3::BasculeDiable() {
-  if (Occupee()) return;
-  if (jeu_->etat.cartesDuDiable) {
-    SpeedButton113Click();
-  } else {
-    SpeedButton109Click();
-  }
-}
-
-// A suit letter waits for its rank; a whole legal card is played. In English D is both the
-// diamonds and the devil cards: alone, it shows or hides them once no rank has followed.
-void TForm3::Touche(char lettre) {
-  const Langue langue = LangueCourante();
-  finFrappe_.stop();
-  if (!frappe_.empty()) {
-    const std::string avant = frappe_;
-    frappe_.clear();
-    const LectureFrappe l = LitCarteTapee(avant + lettre, langue);
-    if (l.etat == Frappe::Carte) {
-      if (!Occupee() && jeu_->PeutJouer(l.carte.couleur, l.carte.hauteur) == RefusCarte::Aucun) {
-        PoseCarteManuel(CardTag(l.carte.couleur, l.carte.hauteur));
-      }
-      return;
-    }
-    if (avant == "D") BasculeDiable();
-  }
-  if (LettreDeCouleur(lettre, langue)) {
-    frappe_ = std::string(1, lettre);
-    finFrappe_.start();
-  } else if (lettre == 'D') {
-    BasculeDiable();
-  }
-}
-
-void TForm3::FinFrappe() {
-  if (frappe_ == "D") BasculeDiable();
-  frappe_.clear();
+  table_->CreeRaccourcis({[this] { SpeedButton41Click(); }, [this] { SpeedButton108Click(); },
+                          [this] { SpeedButton112Click(); }});
 }
 
 // ---- Texts ----
 
 void TForm3::FaitLangue() {
-  AttendsJeu();
+  table_->AttendsJeu();
   const LanguageTexts& t = vg_.textes;
   const Langue langue = LangueCourante();
   setWindowTitle(TexteAffiche(t.analysisTitle).trimmed());
@@ -596,16 +456,11 @@ void TForm3::FaitLangue() {
   for (Seat s = kSud; s <= kEst; ++s) StringGrid1->item(0, s)->setText(colonnes[s]);
   StringGrid1->item(5, 0)->setText(TexteAffiche(t.analysisNoTrumpRow));
 
-  const std::string faces = vg_.dossierCartes + std::string(fichiers::DossierLangue(langue));
-  for (Seat s = kSud; s <= kEst; ++s) {
-    mains_[s]->FixeFaces(faces, QSize(vg_.largeurCarte, vg_.hauteurCarte));
-  }
   FaitHints();
   // The contract pictures of the cells name the no trump in the language.
   EcritCellules();
   MontreHistogramme();
-  // The faces of the table and the miniatures of the history carry the rank letters.
-  Redessine();
+  table_->FaitLangue();
 }
 
 void TForm3::FaitHints() {
@@ -638,30 +493,20 @@ void TForm3::FaitHints() {
   FixeBulle(SpeedButton97, TexteAffiche(t.bothSheetsMuteHint));
   FixeBulle(SpeedButton114, TexteAffiche(t.puzzleSoundOnHint));
   FixeBulle(SpeedButton92, TexteAffiche(t.solverCreditHint));
-  for (Seat s = kSud; s <= kEst; ++s) {
-    mains_[s]->FixeBulleCartes(TexteAffiche(t.analysisPlayCardHint) +
-                               TexteAffiche(t.analysisTypeCardHint).trimmed() + QLatin1Char(' '));
-    FixeBulle(tapis_[s], TexteAffiche(t.analysisTakeBackCardHint));
-  }
 }
 
 // ---- Filling ----
 
 void TForm3::Button1Click() {
   // A fresh sheet: nothing assessed, no histogram, no result, the direction of play shown.
-  cartesAutomatiques_ = 0;
-  AttendsJeu();
+  table_->ArreteJeuAutomatique();
+  table_->AttendsJeu();
   AbandonneEstimation();
   histogramme_.reset();
   PaintBox1->Efface();
   PaintBox1->hide();
   Memo1->clear();
-  Panel7->show();
-  Label22->hide();
-  Label23->hide();
-  Image5->setPixmap(ChargeImage(vg_.dossierImages, fichiers::kSensTapis));
-  Image5->show();
-  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->FixeCouleur(QColor(kSarcelle));
+  table_->Centre()->show();
 
   MontreNomDonne();
   ReinitialiseJeu();
@@ -672,10 +517,10 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::ReinitialiseJeu() {
-  jeu_->Initialise();
-  jeu_->ChargeDonne(MasksFromGrid(vg_.grille));
+  JeuTable().Initialise();
+  JeuTable().ChargeDonne(MasksFromGrid(vg_.grille));
   CocheChoix();
-  Redessine();
+  table_->Redessine();
 }
 
 void TForm3::EcritCellules() {
@@ -777,34 +622,12 @@ void TForm3::AjustePoliceMemo() {
 // ---- The sheet's own commands ----
 
 void TForm3::SpeedButton42Click() {
-  if (enFond_) return;
+  if (table_->SolveEnCours()) return;
   Button1Click();
 }
 
 void TForm3::SpeedButton46Click() {
-  const LanguageTexts& t = vg_.textes;
-  const bool parDefaut = NomParDefaut(vg_.dil.nomFichier);
-  if (!parDefaut) {
-    dialogues_.Message(TexteAffiche(t.bothSheetsAlreadySavedIn) +
-                       QString::fromStdString(NomCoupeApresDernierN(vg_.dil.nomFichier)));
-  }
-  if (dialogues_.Question(TexteAffiche(t.analysisAddDealQuestion))) {
-    emit AjoutDemande();
-    return;
-  }
-  if (!parDefaut && !dialogues_.Question(TexteAffiche(t.bothSheetsCreateNewFileQuestion))) return;
-  vg_.genreFichier = 'D';
-  const ResultatPbn r = Enregistre(
-      vg_, kSauvegardeDonne, "",
-      [this](std::string_view titre, std::string_view invite,
-             std::string_view defaut) -> std::optional<std::string> {
-        const std::optional<QString> nom =
-            dialogues_.Saisie(TexteAffiche(titre), TexteAffiche(invite), TexteAffiche(defaut));
-        if (!nom) return std::nullopt;
-        return nom->toStdString();
-      },
-      [this](std::string_view question) { return dialogues_.Question(TexteAffiche(question)); });
-  if (r.message != MessagePbn::kAucun) dialogues_.Message(TexteAffiche(TexteMessage(t, r.message)));
+  if (SauvegardeFiche(vg_, dialogues_, GenreSauvegarde::Donne)) emit AjoutDemande();
 }
 
 void TForm3::SpeedButton67Click() {
@@ -812,7 +635,7 @@ void TForm3::SpeedButton67Click() {
 }
 
 void TForm3::SpeedButton110Click() {
-  if (enFond_) return;
+  if (table_->SolveEnCours()) return;
   Button1Click();
   emit AccueilDemande();
 }
@@ -820,13 +643,13 @@ void TForm3::SpeedButton110Click() {
 void TForm3::SpeedButton97Click() {
   SpeedButton97->hide();
   SpeedButton114->show();
-  sonActif_ = false;
+  table_->FixeSon(false);
 }
 
 void TForm3::SpeedButton114Click() {
   SpeedButton114->hide();
   SpeedButton97->show();
-  sonActif_ = true;
+  table_->FixeSon(true);
 }
 
 void TForm3::SpeedButton111Click() {
@@ -836,83 +659,10 @@ void TForm3::SpeedButton111Click() {
 
 // ---- The play of a contract ----
 
-void TForm3::PrepareOperation() {
-  // What the play reads of the state, copied while nothing runs.
-  vgJeu_->langue = vg_.langue;
-  vgJeu_->textes = vg_.textes;
-  vgJeu_->DureesResolution = vg_.DureesResolution;
-  vgJeu_->GestFic.dossierProgramme = vg_.GestFic.dossierProgramme;
-  vgJeu_->etatAleatoire = vg_.etatAleatoire;
-  EtatJeu& e = jeu_->etat;
-  e.sonActif = sonActif_;
-  e.message.clear();
-}
-
-void TForm3::TermineOperation(bool carte) {
-  vg_.etatAleatoire = vgJeu_->etatAleatoire;
-  EtatJeu& e = jeu_->etat;
-  if (!e.message.empty()) {
-    const QString message = TexteAffiche(e.message);
-    e.message.clear();
-    dialogues_.Message(message);
-  }
-  if (carte) JoueSons();
-  Redessine();
-}
-
-bool TForm3::Joue(const std::function<bool()>& operation) {
-  if (Occupee()) return false;
-  PrepareOperation();
-  TermineOperation(operation());
-  emit OperationTerminee();
-  return true;
-}
-
-bool TForm3::JoueEnFond(std::function<bool()> operation, std::function<void(bool)> ensuite) {
-  if (enFond_ || estimation_->EnCours()) return false;
-  PrepareOperation();
-  enFond_ = true;
-  ensuite_ = std::move(ensuite);
-  veilleur_.setFuture(QtConcurrent::run(std::move(operation)));
-  return true;
-}
-
-void TForm3::FinJeuEnFond() {
-  if (!enFond_ || !veilleur_.isFinished()) return;
-  enFond_ = false;
-  TermineOperation(veilleur_.result());
-  const auto ensuite = std::move(ensuite_);
-  ensuite_ = {};
-  if (ensuite) ensuite(veilleur_.result());
-  emit OperationTerminee();
-}
-
-void TForm3::AttendsJeu() {
-  if (!enFond_) return;
-  veilleur_.waitForFinished();
-  FinJeuEnFond();
-}
-
-void TForm3::JoueSansCarte(void (JeuContrat::*operation)()) {
-  Joue([&] {
-    (jeu_.get()->*operation)();
-    return false;
-  });
-}
-
-void TForm3::JoueSons() {
-  const EtatJeu& e = jeu_->etat;
-  if (!SonActif()) return;
-  // The judgement comes last, so that it replaces the sound of the card.
-  for (const std::string* son : {&e.sonPose, &e.sonJugement}) {
-    if (!son->empty()) sons_.Joue(CheminDans(vg_.GestFic.dossierProgramme, *son));
-  }
-}
-
 // A refused press leaves the buttons of the frame as the play has its choice.
 void TForm3::ChoixJoueur(int siege) {
-  const bool fait = Joue([&] {
-    if (!jeu_->ChoixJoueur(siege)) CocheChoix();
+  const bool fait = table_->Joue([&] {
+    if (!JeuTable().ChoixJoueur(siege)) CocheChoix();
     return false;
   });
   if (!fait) CocheChoix();
@@ -921,66 +671,53 @@ void TForm3::ChoixJoueur(int siege) {
 void TForm3::ChoixContrat(int id) {
   const int niveau = id / 10;
   const Strain atout = id % 10;
-  const bool fait = Joue([&] {
-    if (!jeu_->ChoixContrat(5 * (niveau - 1) + (atout == kSansAtout ? 5 : atout))) CocheChoix();
+  const bool fait = table_->Joue([&] {
+    if (!JeuTable().ChoixContrat(5 * (niveau - 1) + (atout == kSansAtout ? 5 : atout))) {
+      CocheChoix();
+    }
     return false;
   });
   if (!fait) CocheChoix();
 }
 
 void TForm3::SpeedButton40Click() {
-  if (cartesAutomatiques_ > 0) return;
-  JoueEnFond([this] {
-    jeu_->Valide();
+  if (Occupee()) return;
+  table_->JoueEnFond([this] {
+    JeuTable().Valide();
     return false;
   });
 }
 
 void TForm3::PoseCarteManuel(int tag) {
-  if (cartesAutomatiques_ > 0) return;
-  JoueEnFond([this, tag] {
-    const bool fait = jeu_->PoseCarteManuel(tag / 100, tag % 100);
-    // A missing sound file is said by the sound player itself.
-    jeu_->etat.message.clear();
-    return fait;
-  });
+  table_->PoseCarteManuel(tag);
 }
 
 void TForm3::SpeedButton41Click() {
-  if (cartesAutomatiques_ > 0) return;
-  JoueEnFond([this] {
-    const int avant = jeu_->etat.cartesJouees;
-    jeu_->CarteSuivante();
-    return jeu_->etat.cartesJouees != avant;
-  });
+  table_->CarteSuivante();
 }
 
 void TForm3::SpeedButton108Click() {
-  JoueSansCarte(&JeuContrat::AnnuleCarte);
+  table_->AnnuleCarte();
 }
 
 void TForm3::SpeedButton112Click() {
-  if (cartesAutomatiques_ > 0) return;
-  JoueEnFond([this] {
-    jeu_->RetourDebut();
-    return false;
-  });
+  table_->RetourDebut();
 }
 
 void TForm3::SpeedButton109Click() {
-  JoueSansCarte(&JeuContrat::MontreDiable);
+  table_->MontreDiable();
 }
 
 void TForm3::SpeedButton113Click() {
-  JoueSansCarte(&JeuContrat::CacheDiable);
+  table_->CacheDiable();
 }
 
 void TForm3::SpeedButton98Click() {
   if (Occupee()) return;
-  const EtatJeu& e = jeu_->etat;
+  const EtatJeu& e = Jeu();
   if (!e.contratValide || e.evaluationAffichee) {
     // Nothing to play: the engine says why before any number is asked.
-    Joue([&] { return jeu_->JeuAutomatique(0) > 0; });
+    table_->Joue([&] { return JeuTable().JeuAutomatique(0) > 0; });
     return;
   }
   const LanguageTexts& t = vg_.textes;
@@ -994,39 +731,23 @@ void TForm3::SpeedButton98Click() {
     dialogues_.Message(TexteAffiche(t.entryInputError));
     return;
   }
-  if (nombre <= 0) return;
-  cartesAutomatiques_ = nombre;
-  CarteAutomatique();
-}
-
-// One card at a time, each drawn and heard before the next is asked for.
-void TForm3::CarteAutomatique() {
-  if (cartesAutomatiques_ <= 0) return;
-  const bool lance = JoueEnFond([this] { return jeu_->JeuAutomatique(1) > 0; },
-                                [this](bool jouee) {
-                                  if (!jouee || --cartesAutomatiques_ <= 0) {
-                                    cartesAutomatiques_ = 0;
-                                    return;
-                                  }
-                                  QTimer::singleShot(0, this, &TForm3::CarteAutomatique);
-                                });
-  if (!lance) cartesAutomatiques_ = 0;
+  table_->JeuAutomatique(nombre);
 }
 
 // ---- The assessment on random deals ----
 
 void TForm3::SpeedButton44Click() {
-  if (enFond_) return;
+  if (table_->SolveEnCours()) return;
   const LanguageTexts& t = vg_.textes;
   // The sheet filled anew keeps the contract chosen.
-  const EtatJeu& e = jeu_->etat;
+  const EtatJeu& e = Jeu();
   const int numero = e.atout != kAucunChoix ? e.numeroContrat : 0;
   const Seat declarant = e.declarant;
   Button1Click();
-  if (numero != 0) jeu_->ChoixContrat(numero);
-  if (declarant != kAucunChoix) jeu_->ChoixJoueur(declarant);
+  if (numero != 0) JeuTable().ChoixContrat(numero);
+  if (declarant != kAucunChoix) JeuTable().ChoixJoueur(declarant);
   CocheChoix();
-  Redessine();
+  table_->Redessine();
 
   const QString defaut = TexteAffiche(t.analysisSampleSizeDefault);
   const QString texte = dialogues_
@@ -1045,23 +766,21 @@ void TForm3::SpeedButton44Click() {
 }
 
 void TForm3::SpeedButton45Click() {
-  if (Occupee() || jeu_->etat.evaluationAffichee) return;
-  PrepareOperation();
-  if (!jeu_->DebuteEstimation()) {
-    TermineOperation(false);
-    return;
-  }
-  histogramme_.reset();
-  PaintBox1->Efface();
-  ProgressBar1->setRange(0, tailleEchantillon_);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  const EtatJeu& e = jeu_->etat;
-  const std::uint64_t graine = graine_.value_or(
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  estimation_->Lance(vg_, MasksFromGrid(vg_.grille), {e.niveau, e.atout, e.declarant},
-                     tailleEchantillon_, graine);
-  TermineOperation(false);
+  if (Occupee() || Jeu().evaluationAffichee) return;
+  table_->Joue([this] {
+    if (!JeuTable().DebuteEstimation()) return false;
+    histogramme_.reset();
+    PaintBox1->Efface();
+    ProgressBar1->setRange(0, tailleEchantillon_);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const EtatJeu& e = Jeu();
+    const std::uint64_t graine = graine_.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    estimation_->Lance(vg_, MasksFromGrid(vg_.grille), {e.niveau, e.atout, e.declarant},
+                       tailleEchantillon_, graine);
+    return false;
+  });
 }
 
 void TForm3::AbandonneEstimation() {
@@ -1075,18 +794,18 @@ void TForm3::FinEstimation(const ResultatEstimation& r) {
   if (!r.erreur.empty()) {
     dialogues_.Message(TexteAffiche(r.erreur));
   } else {
-    jeu_->TermineEstimation();
+    JeuTable().TermineEstimation();
     histogramme_ = FaitHistogramme(r.plis, r.taille, r.contrat.niveau);
     tailleHistogramme_ = r.taille;
     MontreHistogramme();
   }
-  Redessine();
+  table_->Redessine();
   emit OperationTerminee();
 }
 
 void TForm3::MontreHistogramme() {
   if (!histogramme_) return;
-  const Seat declarant = jeu_->etat.declarant;
+  const Seat declarant = Jeu().declarant;
   Grille().Deplace(PaintBox1,
                    declarant == kNord || declarant == kSud ? kRectHistogrammeLarge : kRectCentre);
   PaintBox1->Montre(*histogramme_);
@@ -1102,7 +821,7 @@ std::string TForm3::LigneEstimation() const {
 }
 
 void TForm3::SpeedButton106Click() {
-  const EtatJeu& e = jeu_->etat;
+  const EtatJeu& e = Jeu();
   if (Occupee() || !e.evaluationAffichee || !e.histogrammeFait || !histogramme_) return;
   QStringList lignes{TexteAffiche(LigneEstimation()), QString()};
   for (const std::string& l :
@@ -1112,22 +831,10 @@ void TForm3::SpeedButton106Click() {
   emit DonnesAleatoiresDemandees(lignes);
 }
 
-bool TForm3::eventFilter(QObject* objet, QEvent* evenement) {
-  if (evenement->type() == QEvent::MouseButtonRelease) {
-    for (QLabel* carte : tapis_) {
-      if (carte == nullptr || objet != carte) continue;
-      if (static_cast<QMouseEvent*>(evenement)->button() != Qt::LeftButton) return false;
-      PoseCarteManuel(carte->property(kProprieteTag).toInt());
-      return true;
-    }
-  }
-  return Fiche::eventFilter(objet, evenement);
-}
-
 // The buttons of the frame pressed as the play state has its choice: after a refused press,
 // or when everything is cleared.
 void TForm3::CocheChoix() {
-  const EtatJeu& e = jeu_->etat;
+  const EtatJeu& e = Jeu();
   QAbstractButton* contrat = nullptr;
   if (e.atout != kAucunChoix) {
     contrat = e.atout == kSansAtout && LangueCourante() == Langue::Anglais
@@ -1145,42 +852,14 @@ void TForm3::CocheChoix() {
   }
 }
 
-std::string TForm3::DossierFaces() const {
-  return vg_.dossierCartes + std::string(fichiers::DossierLangue(LangueCourante()));
-}
-
-void TForm3::MontreImageCentre(const std::string& image) {
-  FixeImage(Image5, vg_.dossierImages, image);
-}
-
-void TForm3::Redessine() {
-  const EtatJeu& e = jeu_->etat;
-  DealMasks mains = MasksFromGrid(e.presence);
-  if (e.evaluationAffichee) {
-    // Only the declaring side's cards are known to the assessment.
-    for (const Seat d : Defenseurs(e.declarant)) mains[d] = {};
-  }
-  for (Seat s = kSud; s <= kEst; ++s) mains_[s]->Montre(mains[s]);
+// What the sheet draws beyond the table: the histogram in place of the centre, the result
+// lines, the devil-card buttons.
+void TForm3::RedessineFiche() {
+  const EtatJeu& e = Jeu();
   const bool histogramme = e.evaluationAffichee && e.histogrammeFait && histogramme_;
-  Panel7->setVisible(!histogramme);
+  table_->Centre()->setVisible(!histogramme);
   PaintBox1->setVisible(histogramme);
   if (histogramme) PaintBox1->raise();
-  MontreDiable();
-  if (e.declarant == kAucunChoix) {
-    ColoreMains(0);
-  } else {
-    ColoreMains(e.contratValide ? e.aJouer : NextSeat[e.declarant]);
-  }
-  MontreTapis();
-  MontreImageCentre(e.imageCentre.empty() ? std::string(fichiers::kSensTapis) : e.imageCentre);
-
-  Label22->setText(TexteAffiche(e.texteProjection));
-  Label22->setVisible(e.contratValide && !e.texteProjection.empty());
-  Label23->setText(TexteAffiche(e.commentaire));
-  Label23->setVisible(!e.commentaire.empty());
-
-  Piles->Montre(CampsDesPlis(e));
-  Historique->Montre(PlisJoues(e), LangueCourante());
   if (e.resultat[0].empty()) {
     Memo1->clear();
   } else {
@@ -1191,55 +870,6 @@ void TForm3::Redessine() {
   AjustePoliceMemo();
   SpeedButton109->setVisible(!e.cartesDuDiable);
   SpeedButton113->setVisible(e.cartesDuDiable);
-}
-
-// Before a declarer every panel is teal; then the dummy's is black and the hand on move's
-// stands out.
-void TForm3::ColoreMains(Seat enJeu) {
-  const Seat declarant = jeu_->etat.declarant;
-  for (Seat s = kSud; s <= kEst; ++s) {
-    QColor couleur(kSarcelle);
-    if (s == enJeu) {
-      couleur = QColor(kMainEnJeu);
-    } else if (declarant != kAucunChoix && s == PartnerSeat[declarant]) {
-      couleur = Qt::black;
-    }
-    mains_[s]->FixeCouleur(couleur);
-  }
-}
-
-void TForm3::MontreTapis() {
-  const EtatJeu& e = jeu_->etat;
-  for (QLabel* carte : tapis_) {
-    if (carte != nullptr) carte->hide();
-  }
-  for (const EnregistrementCarte& c : e.tapis) {
-    QLabel* carte = tapis_[c.siege];
-    carte->setPixmap(ChargeImage(DossierFaces(), fichiers::FaceCarte(c.couleur, c.hauteur)));
-    carte->setProperty(kProprieteTag, c.couleur * 100 + c.hauteur);
-    carte->show();
-  }
-  Grille().Deplace(Image5, e.tapis.empty() ? kRectImageCentre : kRectImageCoin);
-}
-
-// The panels keep the faces of the cards they hold: the devil faces drawn before are put back
-// to normal before the new ones are drawn.
-void TForm3::MontreDiable() {
-  const EtatJeu& e = jeu_->etat;
-  const std::string faces = DossierFaces();
-  const auto peint = [&](const CarteJeu& c, bool diable) {
-    CarteMain* carte = mains_[mainDiable_]->Carte(c.couleur, c.hauteur);
-    if (carte == nullptr) return;
-    carte->setPixmap(ChargeImage(faces, diable ? fichiers::FaceCarteDuDiable(c.couleur, c.hauteur)
-                                               : fichiers::FaceCarte(c.couleur, c.hauteur)));
-  };
-  if (mainDiable_ != 0) {
-    for (const CarteJeu& c : diableMarque_) peint(c, false);
-  }
-  diableMarque_ = e.diable;
-  mainDiable_ = e.aJouer;
-  if (mainDiable_ == 0) return;
-  for (const CarteJeu& c : diableMarque_) peint(c, true);
 }
 
 }  // namespace karvelto

@@ -10,14 +10,13 @@
 //                    buttons ("Contrat5K", the no-trump column twice: "Contrat3SA" shown in
 //                    French, "Contrat3NT" in English); Declarant1..Declarant4 the declarers by
 //                    seat (1 South, 2 West, 3 North, 4 East); SpeedButton40 the validation
-//   card table       PanneauMain1..PanneauMain4 the hands by seat, Panel7 the centre with
-//                    Image5 (direction of play, judgement or hourglass), Label22 (projection),
-//                    Label23 (comment), Tapis1..Tapis4 the cards on the table by seat, and
-//                    under it PaintBox1, the histogram of the assessment, with Label24 its
-//                    result line and LegendeHisto1..14 the trick counts under the bars
+//   card table       the table of both analysis sheets (see table_jeu.h): PanneauMain1..4,
+//                    Panel7 with Image5, Label22, Label23 and Tapis1..4, Piles, Historique;
+//                    under the centre PaintBox1, the histogram of the assessment, with Label24
+//                    its result line and LegendeHisto1..14 the trick counts under the bars
 //   trick grid       StringGrid1: row 0 the seats S, W/O, N, E, column 0 the strains from the
 //                    clubs down to no trump
-//   trick area       Piles (the trick piles), Historique (the history of the tricks), Memo1
+//   results          Memo1, the result lines after the last card
 //   deal             Label21 its name and place in its file, Label20 the time of the analysis,
 //                    ProgressBar1 the batch solving, SpeedButton92 the logo
 #pragma once
@@ -42,6 +41,7 @@
 
 #include "batch/estimation_contrat.h"
 #include "common/fiche.h"
+#include "common/table_jeu.h"
 #include "play/jeu.h"
 
 namespace karvelto {
@@ -53,12 +53,6 @@ class HistoriquePlis;
 class LecteurSons;
 class PanneauMain;
 class PilesPlis;
-
-// The property that names the picture of a results cell, a row or a contract button.
-inline constexpr char kProprieteImage[] = "image";
-
-// The deal name as the sheet shows it: everything after its last "n" removed.
-std::string NomCoupeApresDernierN(std::string_view nom);
 
 class TForm3 : public Fiche {
   Q_OBJECT
@@ -73,20 +67,18 @@ class TForm3 : public Fiche {
   void Button1Click();
 
   // Whether the sounds of the play are wanted (the sound buttons switch it).
-  bool SonActif() const { return sonActif_; }
-  PanneauMain* Main(Seat siege) const { return mains_[siege]; }
-  QWidget* Centre() const { return Panel7; }
+  bool SonActif() const { return table_->SonActif(); }
+  PanneauMain* Main(Seat siege) const;
+  QWidget* Centre() const;
   // The play as the sheet last drew it.
   const EtatJeu& Jeu() const;
   // A solve of the play or an assessment is under way: the play and the choices are refused
   // until its answer is in.
   bool Occupee() const;
   // The positions solved since the sheet was made.
-  std::uint64_t Resolutions() const { return jeu_->NombreResolutions(); }
+  std::uint64_t Resolutions() const;
   // Why a card could not be played now; Aucun when it can.
-  RefusCarte PeutJouer(Suit couleur, Rank hauteur) const {
-    return jeu_->PeutJouer(couleur, hauteur);
-  }
+  RefusCarte PeutJouer(Suit couleur, Rank hauteur) const;
   int TailleEchantillon() const { return tailleEchantillon_; }
   // The assessment draws its deals from this seed rather than from the clock.
   void FixeGraine(std::uint64_t graine) { graine_ = graine; }
@@ -131,7 +123,6 @@ class TForm3 : public Fiche {
 
  protected:
   void ApresPlacement() override;
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private slots:
   // Back to no contract chosen and no card played.
@@ -156,66 +147,28 @@ class TForm3 : public Fiche {
   void MajIconesCellules();
   void AjustePoliceMemo();
 
-  // Every operation of the play runs through here, refused while another one or an assessment
-  // runs: the sound switch and the settings handed over, the operation, then the message it
-  // left, the sounds of the card when it says one was played, and the whole table redrawn from
-  // the play state. An operation that may solve runs off this thread, with the play state left
-  // to it until it is over; `ensuite` follows once the table is redrawn.
-  bool Joue(const std::function<bool()>& operation);
-  bool JoueEnFond(std::function<bool()> operation, std::function<void(bool)> ensuite = {});
-  // An operation that plays no card: nothing to hear.
-  void JoueSansCarte(void (JeuContrat::*operation)());
-  void PrepareOperation();
-  void TermineOperation(bool carte);
-  void FinJeuEnFond();
-  // Waits for the operation in the background and shows its end now.
-  void AttendsJeu();
-  void CarteAutomatique();
   void AbandonneEstimation();
   void FinEstimation(const ResultatEstimation& r);
   void MontreHistogramme();
   // The result line of the assessment and its interval, in the language.
   std::string LigneEstimation() const;
-  void Touche(char lettre);
-  void FinFrappe();
-  void BasculeDiable();
-  void Redessine();
-  void ColoreMains(Seat enJeu);
-  void MontreTapis();
-  void MontreDiable();
-  void MontreImageCentre(const std::string& image);
-  void JoueSons();
+  // What the sheet draws of the play beyond the table.
+  void RedessineFiche();
   void CocheChoix();
-  std::string DossierFaces() const;
+  JeuContrat& JeuTable() const;
 
   Dialogues& dialogues_;
   LecteurSons& sons_;
 
-  // The display state.
-  bool sonActif_ = true;
   int tailleEchantillon_ = kTailleEchantillonDefaut;
-
-  // The play of a contract on the analysed deal. It reads its settings from a copy of the
-  // state, refreshed before each operation, so that a solve off this thread shares nothing.
-  std::unique_ptr<VariablesGlobales> vgJeu_;
-  std::unique_ptr<SolveurDoubleMort> solveur_;
-  std::unique_ptr<JeuContrat> jeu_;
-  std::vector<CarteJeu> diableMarque_;  // the cards of the hand on move drawn as devil cards
-  Seat mainDiable_ = 0;
-  QFutureWatcher<bool> veilleur_;
-  bool enFond_ = false;                // an operation runs off this thread
-  std::function<void(bool)> ensuite_;  // told whether the operation played a card
-  int cartesAutomatiques_ = 0;         // the automatic play still to come
+  // The card table and the play of a contract on the analysed deal.
+  TableJeu* table_;
 
   // The assessment.
   EstimationEnFond* estimation_;
   std::optional<std::uint64_t> graine_;
   std::optional<THistogramme> histogramme_;
   int tailleHistogramme_ = 0;
-
-  // A card typed at the keyboard.
-  std::string frappe_;
-  QTimer finFrappe_;
 
   // Results grid.
   std::array<QLabel*, 4> vulnerabilites_{};
@@ -233,13 +186,6 @@ class TForm3 : public Fiche {
   std::array<QToolButton*, 5> boutonsDeclarants_{};  // [seat 1..4]
   QToolButton* SpeedButton40;
 
-  // Card table.
-  std::array<PanneauMain*, 5> mains_{};  // [seat 1..4]
-  QFrame* Panel7;
-  QLabel* Image5;
-  QLabel* Label22;
-  QLabel* Label23;
-  std::array<QLabel*, 5> tapis_{};  // [seat 1..4]
   Histogramme* PaintBox1;
 
   QTableWidget* StringGrid1;
@@ -263,9 +209,7 @@ class TForm3 : public Fiche {
   QToolButton* SpeedButton111;
   QToolButton* SpeedButton92;
 
-  // Trick area and the deal.
-  PilesPlis* Piles;
-  HistoriquePlis* Historique;
+  // Results and the deal.
   QPlainTextEdit* Memo1;
   QLabel* Label21;
   QLabel* Label20;

@@ -38,6 +38,18 @@ constexpr int kAttenteFrappeMs = 1200;
 
 }  // namespace
 
+const TableJeu::Disposition& DispositionTable() {
+  static const TableJeu::Disposition d{{QRect{},
+                                        {356, 544, 364, 120},   // South
+                                        {200, 310, 220, 230},   // West
+                                        {356, 186, 364, 120},   // North
+                                        {656, 310, 220, 230}},  // East
+                                       {424, 310, 228, 230},
+                                       {724, 544, 152, 120},
+                                       {880, 344, 140, 320}};
+  return d;
+}
+
 void FixeImage(QWidget* controle, const std::string& dossier, const std::string& image) {
   const QPixmap p = image.empty() ? QPixmap() : ChargeImage(dossier, image);
   if (auto* etiquette = qobject_cast<QLabel*>(controle)) {

@@ -165,4 +165,9 @@ class TableJeu : public QObject {
   HistoriquePlis* Historique;
 };
 
+// Where both analysis sheets lay the table on the 1024 x 768 design, below the band of their
+// titles: North and South above and below the centre in one row each, West and East beside it
+// in four; the piles under East, the history down the right edge.
+const TableJeu::Disposition& DispositionTable();
+
 }  // namespace karvelto

@@ -39,7 +39,7 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   form2_ = new TForm2(vg_, *dialogues_, *sons_);
   form3_ = new TForm3(vg_, *dialogues_, *sons_);
   form4_ = new TForm4(vg_, *navigateur_);
-  form5_ = new Tform5(vg_);
+  form5_ = new Tform5(vg_, *dialogues_, *sons_);
   form6_ = new TForm6(vg_);
   // The generator's bounds are a modal dialog over the entry sheet, not a page.
   form12_ = new TForm12(vg_, navigateur_.get());
@@ -54,6 +54,7 @@ Application::Application(const OptionsDemarrage& options, Dialogues* dialogues, 
   connect(form1_, &TForm1::FinDemandee, this, [this] { emit FinDemandee(0); });
   ConnecteSaisie();
   ConnecteAnalyseDonne();
+  ConnecteAnalysePuzzle();
 
   miseAJour_ = std::make_unique<VerificationMiseAJour>(vg_, *dialogues_, *navigateur_);
   connect(miseAJour_.get(), &VerificationMiseAJour::FinDemandee, this, &Application::FinDemandee);
@@ -165,6 +166,17 @@ void Application::ConnecteAnalyseDonne() {
   });
 }
 
+void Application::ConnecteAnalysePuzzle() {
+  connect(form5_, &Tform5::AccueilDemande, this, [this] {
+    form2_->Ouvre();
+    navigateur_->Montre(form2_);
+  });
+  connect(form5_, &Tform5::FinDemandee, this, [this] { emit FinDemandee(0); });
+  connect(form5_, &Tform5::DocumentDemande, this,
+          [this](std::string_view document) { OuvreAide(document); });
+  connect(form5_, &Tform5::AjoutDemande, this, &Application::OuvreSaisieEnModeAjout);
+}
+
 void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
   form4_->Analyse(genre, [this, genre](bool terminee) {
     if (!terminee) {
@@ -172,7 +184,11 @@ void Application::AnalyseDepuisSaisie(GenreAnalyse genre) {
       vg_.valide = true;
       return;
     }
-    if (genre == GenreAnalyse::Donne) form3_->Button1Click();
+    if (genre == GenreAnalyse::Donne) {
+      form3_->Button1Click();
+    } else {
+      form5_->Button1Click();
+    }
     navigateur_->Montre(genre == GenreAnalyse::Puzzle ? static_cast<QWidget*>(form5_)
                                                       : static_cast<QWidget*>(form3_));
     emit AnalyseAffichee(genre);

@@ -82,6 +82,7 @@ class Application : public QObject {
   void OuvreSaisie();
   void ConnecteSaisie();
   void ConnecteAnalyseDonne();
+  void ConnecteAnalysePuzzle();
   void AnalyseDepuisSaisie(GenreAnalyse genre);
 
   VariablesGlobales vg_;

@@ -16,6 +16,7 @@
 #include "sheets/analysis/fiche_analyse.h"
 #include "sheets/entry/fiche_saisie.h"
 #include "sheets/entry/parametres_generateur.h"
+#include "sheets/puzzle/fiche_puzzle.h"
 #include "shell/application.h"
 #include "shell/dossiers.h"
 #include "shell/navigateur.h"
@@ -119,6 +120,20 @@ bool EntreeDesMains(karvelto::Application& karvelto, const QDir& sortie, const Q
   return ok;
 }
 
+// The assessment's pictures show the sample a user gets; under a sanitizer, which makes every
+// solve many times slower, a smaller one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kTailleEchantillonImages = 12;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kTailleEchantillonImages = 12;
+#else
+constexpr int kTailleEchantillonImages = karvelto::kTailleEchantillonDefaut;
+#endif
+#else
+constexpr int kTailleEchantillonImages = karvelto::kTailleEchantillonDefaut;
+#endif
+
 // Until the sheet has the answer of its solve or of its assessment.
 bool Attends(const karvelto::TForm3& fiche) {
   QCoreApplication::processEvents();
@@ -174,6 +189,7 @@ bool JeuDuContrat(karvelto::Application& karvelto, const QDir& sortie, const QSt
       ->click();
   fiche.findChild<QToolButton*>(QStringLiteral("Declarant1"))->click();
   fiche.FixeGraine(20261216);
+  fiche.FixeTailleEchantillon(kTailleEchantillonImages);
   fiche.SpeedButton45Click();
   ok &= Attends(fiche);
   ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("estimation") + suffixe));
@@ -205,6 +221,56 @@ bool AnalyseDeDonne(karvelto::Application& karvelto, const QDir& sortie, const Q
   }
   bool ok = Enregistre(&karvelto.Fenetre(), sortie.filePath(QStringLiteral("analyse") + suffixe));
   ok &= JeuDuContrat(karvelto, sortie, suffixe);
+  return ok;
+}
+
+// A five-card end position analysed from the entry sheet, then played in no trump from West:
+// a card that gives a trick away, the devil cards, the last card.
+bool AnalyseDePuzzle(karvelto::Application& karvelto, const QDir& sortie, const QString& suffixe) {
+  using namespace karvelto;
+  TForm2& saisie = OuvreSaisie(karvelto);
+  saisie.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+  saisie.Colle(QStringLiteral("N:AK.AK.A. QJ.QJ..A T9..KQ.K 87.T9..Q"));
+  saisie.findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
+  saisie.findChild<QToolButton*>(QStringLiteral("SpeedButton13"))->click();
+  Tform5& fiche = karvelto.AnalysePuzzle();
+  if (!QTest::qWaitFor([&] { return karvelto.Fenetre().currentWidget() == &fiche; }, 60000) ||
+      !QTest::qWaitFor([&] { return !fiche.Occupee(); }, 60000)) {
+    std::fprintf(stderr, "karvelto-screens: the puzzle was not analysed\n");
+    return false;
+  }
+  QWidget* fenetre = &karvelto.Fenetre();
+  bool ok = Enregistre(fenetre, sortie.filePath(QStringLiteral("puzzle_analyse") + suffixe));
+
+  const auto attends = [&] {
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&] { return !fiche.Occupee(); }, 60000);
+  };
+  fiche.findChild<QToolButton*>(QStringLiteral("Atout5"))->click();
+  ok &= attends();
+  fiche.findChild<QToolButton*>(QStringLiteral("Joueur2"))->click();
+  ok &= attends();
+  const EtatJeu& etat = fiche.Jeu();
+  const auto position = [&]() -> const Tfutursplis& {
+    return *etat.ligneAnalyse[etat.cartesJouees + 1];
+  };
+  while (ok && etat.cartesJouees < 16 &&
+         position().plis[position().nbCartes] == position().plis[1]) {
+    fiche.SpeedButton41Click();
+    ok &= attends();
+  }
+  const int pire = position().nbCartes;
+  fiche.PoseCarteManuel(position().couleur[pire] * 100 + position().hauteur[pire]);
+  ok &= attends();
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("puzzle_mauvaise_carte") + suffixe));
+  fiche.SpeedButton6Click();
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("puzzle_diable") + suffixe));
+  fiche.SpeedButton9Click();
+  while (ok && etat.cartesJouees < 20) {
+    fiche.SpeedButton41Click();
+    ok &= attends();
+  }
+  ok &= Enregistre(fenetre, sortie.filePath(QStringLiteral("puzzle_fin") + suffixe));
   return ok;
 }
 
@@ -250,6 +316,7 @@ int main(int argc, char** argv) {
 
       ok &= EntreeDesMains(karvelto, sortie, suffixe);
       ok &= AnalyseDeDonne(karvelto, sortie, suffixe);
+      ok &= AnalyseDePuzzle(karvelto, sortie, suffixe);
     }
   }
   return ok ? 0 : 1;

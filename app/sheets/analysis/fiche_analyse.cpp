@@ -15,6 +15,7 @@
 #include "common/couleurs.h"
 #include "common/dialogues.h"
 #include "common/estimation_en_fond.h"
+#include "common/grille_plis.h"
 #include "common/historique_plis.h"
 #include "common/images.h"
 #include "common/panneau_main.h"
@@ -42,20 +43,8 @@ constexpr int kHautBas = 186;  // everything below the results grid starts here
 constexpr QRect kRectCadre{4, kHautBas, 192, 364};
 constexpr int kPasContrats = 36, kCoteContrat = 34;
 
-// The card table: North and South show their hand in one row, West and East in four.
-constexpr QRect kRectMains[5] = {
-    {},
-    {356, 544, 364, 120},       // South
-    {200, 310, 220, 230},       // West
-    {356, kHautBas, 364, 120},  // North
-    {656, 310, 220, 230},       // East
-};
-constexpr QRect kRectCentre{424, 310, 228, 230};
-const TableJeu::Disposition kDispositionTable{
-    {kRectMains[0], kRectMains[1], kRectMains[2], kRectMains[3], kRectMains[4]},
-    kRectCentre,
-    {724, 544, 152, 120},
-    {880, 344, 140, 320}};
+// The card table, where the puzzle sheet has it too.
+const QRect kRectCentre = DispositionTable().centre;
 // The histogram takes the place of the centre and, when West and East defend, of their empty
 // panels too; against a declarer of East-West it keeps to the centre.
 constexpr QRect kRectHistogrammeLarge{200, 310, 676, 230};
@@ -277,7 +266,7 @@ void TForm3::CreeTapis() {
   PaintBox1->hide();
   g.Ajoute(PaintBox1, kRectCentre, GenreControle::Cadre);
 
-  table_ = new TableJeu(*this, GenreJeu::Donne, vg_, dialogues_, sons_, kDispositionTable);
+  table_ = new TableJeu(*this, GenreJeu::Donne, vg_, dialogues_, sons_, DispositionTable());
   table_->FixeOccupationExterne([this] { return estimation_->EnCours(); });
   connect(table_, &TableJeu::Redessinee, this, &TForm3::RedessineFiche);
   connect(table_, &TableJeu::OperationTerminee, this, &TForm3::OperationTerminee);
@@ -287,43 +276,7 @@ void TForm3::CreeTapis() {
 }
 
 void TForm3::CreeGrillePlis() {
-  StringGrid1 = new QTableWidget(6, 5, Page());
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-  StringGrid1->setFocusPolicy(Qt::NoFocus);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setFrameShape(QFrame::NoFrame);
-  StringGrid1->setStyleSheet(QStringLiteral(
-      "QTableWidget { background: #FFFFE1; color: black; gridline-color: #003333; }"));
-  for (int r = 0; r < 6; ++r) {
-    for (int c = 0; c < 5; ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignCenter);
-      if (r == 0 || c == 0) {
-        item->setBackground(QColor(kSarcelle));
-        item->setForeground(QColor(Qt::yellow));
-        QFont f = item->font();
-        f.setBold(true);
-        item->setFont(f);
-      }
-      StringGrid1->setItem(r, c, item);
-    }
-  }
-  // The strains from the clubs up; the symbols read alike in both languages.
-  const QString symboles[5] = {{},
-                               QStringLiteral("\u2663"),
-                               QStringLiteral("\u2666"),
-                               QStringLiteral("\u2665"),
-                               QStringLiteral("\u2660")};
-  for (Suit s = kTrefle; s <= kPique; ++s) {
-    StringGrid1->item(s, 0)->setText(symboles[s]);
-    if (s == kCarreau || s == kCoeur)
-      StringGrid1->item(s, 0)->setForeground(QColor(0xFF, 0x60, 0x60));
-  }
+  StringGrid1 = new GrillePlis(Page());
   Grille().Ajoute(StringGrid1, kRectGrillePlis, GenreControle::Cadre, 0,
                   CoefficientPolice(13, kRectGrillePlis.height()));
 }
@@ -448,13 +401,7 @@ void TForm3::FaitLangue() {
   SpeedButton46->setText(TexteAffiche(t.analysisSave));
   SpeedButton67->setText(TexteAffiche(t.analysisQuit));
 
-  const QString colonnes[5] = {{},
-                               QStringLiteral("S"),
-                               TexteAffiche(t.analysisWestColumn),
-                               QStringLiteral("N"),
-                               QStringLiteral("E")};
-  for (Seat s = kSud; s <= kEst; ++s) StringGrid1->item(0, s)->setText(colonnes[s]);
-  StringGrid1->item(5, 0)->setText(TexteAffiche(t.analysisNoTrumpRow));
+  StringGrid1->FaitLangue(t);
 
   FaitHints();
   // The contract pictures of the cells name the no trump in the language.
@@ -512,7 +459,7 @@ void TForm3::Button1Click() {
   ReinitialiseJeu();
 
   EcritCellules();
-  EcritGrillePlis();
+  StringGrid1->Montre(vg_.PlisDeclarant);
   Label20->setText(QString::fromStdString(vg_.legendeCPU));
 }
 
@@ -547,16 +494,6 @@ void TForm3::EcritCellules() {
           TextePar(par[1], par[2], langue));
   }
   MajIconesCellules();
-}
-
-void TForm3::EcritGrillePlis() {
-  for (Seat d = kSud; d <= kEst; ++d) {
-    for (Strain a = kSansAtout; a <= kPique; ++a) {
-      // The rows go from the clubs down to the no trump, which closes the grid.
-      const int ligne = a == kSansAtout ? 5 : a;
-      StringGrid1->item(ligne, d)->setText(QString::number(vg_.PlisDeclarant[d][a]));
-    }
-  }
 }
 
 void TForm3::MontreNomDonne() {
@@ -594,10 +531,7 @@ void TForm3::MajIconesCellules() {
 
 void TForm3::ApresPlacement() {
   MajIconesCellules();
-  const int hauteur = StringGrid1->height() / StringGrid1->rowCount();
-  const int largeur = StringGrid1->width() / StringGrid1->columnCount();
-  for (int r = 0; r < StringGrid1->rowCount(); ++r) StringGrid1->setRowHeight(r, hauteur);
-  for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->setColumnWidth(c, largeur);
+  StringGrid1->Ajuste();
   MontreNomDonne();
   AjustePoliceMemo();
 }

@@ -48,6 +48,7 @@ namespace karvelto {
 
 class Dialogues;
 class EstimationEnFond;
+class GrillePlis;
 class Histogramme;
 class HistoriquePlis;
 class LecteurSons;
@@ -80,6 +81,8 @@ class TForm3 : public Fiche {
   // Why a card could not be played now; Aucun when it can.
   RefusCarte PeutJouer(Suit couleur, Rank hauteur) const;
   int TailleEchantillon() const { return tailleEchantillon_; }
+  // As the sample-size button leaves it, without the question.
+  void FixeTailleEchantillon(int taille) { tailleEchantillon_ = taille; }
   // The assessment draws its deals from this seed rather than from the clock.
   void FixeGraine(std::uint64_t graine) { graine_ = graine; }
   Histogramme* ZoneHistogramme() const { return PaintBox1; }
@@ -142,7 +145,6 @@ class TForm3 : public Fiche {
                       double coefficient = 0.0);
 
   void EcritCellules();
-  void EcritGrillePlis();
   void MontreNomDonne();
   void MajIconesCellules();
   void AjustePoliceMemo();
@@ -188,7 +190,7 @@ class TForm3 : public Fiche {
 
   Histogramme* PaintBox1;
 
-  QTableWidget* StringGrid1;
+  GrillePlis* StringGrid1;
 
   // Commands.
   QToolButton* SpeedButton41;

@@ -3,6 +3,8 @@
 // judges it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -23,6 +25,7 @@
 #include "sheets/entry/fiche_saisie.h"
 #include "sheets/puzzle/fiche_puzzle.h"
 #include "shell/application.h"
+#include "shell/dossiers.h"
 #include "shell/navigateur.h"
 
 namespace karvelto {
@@ -238,6 +241,32 @@ TEST_F(FichePuzzleTest, TheChoicesRefillTheSheetAndThePlayGoesBack) {
   EXPECT_EQ(app->Fenetre().Courante(), &app->Saisie());
   EXPECT_EQ(E().declarant, kSud);
   EXPECT_EQ(E().atout, kTrefle);
+}
+
+TEST_F(FichePuzzleTest, SaveWritesAPuzzleFileOrHandsTheAddModeToTheEntrySheet) {
+  AnalyseLePuzzle(kCinqCartes);
+  const QDir puzzles(DossierDonnees() + QStringLiteral("/Puzzles"));
+  const QStringList avant = puzzles.entryList({QStringLiteral("*.pbn")}, QDir::Files);
+
+  // No to adding: a new file of one puzzle, named as the questions propose.
+  dialogues = {};
+  dialogues.reponses = {false};
+  Clique("SpeedButton46");
+  ASSERT_FALSE(dialogues.questions.isEmpty());
+  EXPECT_EQ(dialogues.questions.front(), TexteAffiche(app->Vg().textes.puzzleAddPuzzleQuestion));
+  QStringList nouveaux = puzzles.entryList({QStringLiteral("*.pbn")}, QDir::Files);
+  for (const QString& f : avant) nouveaux.removeAll(f);
+  ASSERT_EQ(nouveaux.size(), 1) << dialogues.messages.join('|').toStdString();
+  QFile f(puzzles.filePath(nouveaux.front()));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("AK.AK.A."));
+
+  // Yes: the entry sheet opens its file selection to add the puzzle.
+  dialogues = {};
+  dialogues.reponses = {true};
+  Clique("SpeedButton46");
+  EXPECT_EQ(app->Fenetre().Courante(), &app->Saisie());
+  EXPECT_TRUE(app->Vg().modeAjout);
 }
 
 }  // namespace

@@ -277,17 +277,19 @@ void Tform5::MontreNom() {
 
 // The choices pressed as the play has them; the devil-card buttons as the marks are.
 void Tform5::RedessineFiche() {
-  CocheChoix();
   const EtatJeu& e = Jeu();
+  joueurAffiche_ = e.declarant == kAucunChoix ? 0 : e.declarant;
+  atoutAffiche_ = e.atout == kAucunChoix ? 0 : (e.atout == kSansAtout ? 5 : e.atout);
+  CocheChoix();
   SpeedButton6->setVisible(!e.cartesDuDiable);
   SpeedButton9->setVisible(e.cartesDuDiable);
 }
 
+// From what the sheet last drew: a press refused while a refill runs must not read the play
+// state that the refill is writing.
 void Tform5::CocheChoix() {
-  const EtatJeu& e = Jeu();
-  const int atout = e.atout == kAucunChoix ? 0 : (e.atout == kSansAtout ? 5 : e.atout);
-  const Seat joueur = e.declarant == kAucunChoix ? 0 : e.declarant;
-  for (const auto& [groupe, coche] : {std::pair{joueurs_, joueur}, std::pair{atouts_, atout}}) {
+  for (const auto& [groupe, coche] :
+       {std::pair{joueurs_, joueurAffiche_}, std::pair{atouts_, atoutAffiche_}}) {
     // An exclusive group keeps one button checked: released for the time of the change.
     groupe->setExclusive(false);
     for (QAbstractButton* b : groupe->buttons()) b->setChecked(groupe->id(b) == coche);

@@ -106,6 +106,8 @@ class Tform5 : public Fiche {
   QButtonGroup* joueurs_;
   std::array<QToolButton*, 5> boutonsJoueurs_{};  // [seat 1..4]
   QButtonGroup* atouts_;
+  int joueurAffiche_ = 0;  // the hand to play and the strain (5 for no trump) as drawn last
+  int atoutAffiche_ = 0;
   std::array<QToolButton*, 6> boutonsAtouts_{};  // [1..4 clubs to spades, 5 no trump]
   GrillePlis* StringGrid1;
 

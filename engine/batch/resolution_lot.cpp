@@ -8,54 +8,16 @@ namespace karvelto {
 
 namespace {
 
-// Where a deal's request goes: its worker and its place in that worker's lists.
-struct TProprietaire {
-  int travailleur = 0;
-  int indice = 0;
-};
-
 using ListeTravailleurs = std::vector<std::unique_ptr<TListeSDM>>;
 
-// Creates the workers, gives each its share and sizes its lists; returns the owner of each deal.
-std::vector<TProprietaire> RepartitLot(const VariablesGlobales& vg, int nbThreads, TEtatLot& lot,
-                                       ListeTravailleurs& travailleurs) {
-  const int n = vg.TailleLot;
-  std::vector<std::int64_t> cumul(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    cumul[i] = cumul[i - 1] + PoidsDonne(vg.DonnesLot[i], vg.AtoutLot);
-  }
-  const std::vector<TPlage> plages = PlagesLot(cumul, nbThreads);
-
-  std::vector<TProprietaire> proprietaires(static_cast<std::size_t>(n) + 1);
-  travailleurs.resize(static_cast<std::size_t>(nbThreads) + 1);
-  for (int k = 1; k <= nbThreads; ++k) {
-    auto travailleur = std::make_unique<TListeSDM>(lot);
-    travailleur->FixePlage(plages[k].Premiere, plages[k].Derniere);
-    for (int i = plages[k].Premiere; i <= plages[k].Derniere; ++i) {
-      proprietaires[i] = {k, i - plages[k].Premiere + 1};
-    }
-    const int taille = std::max(0, plages[k].Derniere - plages[k].Premiere + 1) + 1;
-    travailleur->ListeDonnes.resize(static_cast<std::size_t>(taille));
-    travailleur->ListeParametres.resize(static_cast<std::size_t>(taille));
-    travailleurs[k] = std::move(travailleur);
-  }
-  lot.ThreadsActifs = nbThreads;
-  return proprietaires;
-}
-
-// The worker's copy of the request: the strain as its slot, every table fresh.
-void ConfieDonne(TListeSDM& travailleur, int j, int i, const Tdonne& requete, int indiceAtout) {
+// The request as a worker solves it: the strain as its slot, every table fresh.
+Tdonne RequeteDeTravail(const Tdonne& requete, int i, int indiceAtout) {
   Tdonne copie = requete;
   copie.RazArbres = copie.RazOrdre = copie.RazDonne = copie.RazIndex = 1;
   copie.FinArbres = copie.FinIndex = 1;
   copie.AtoutSolveur = static_cast<std::uint8_t>(indiceAtout);
   copie.NumeroDonne = i;
-  travailleur.ListeDonnes[j] = copie;
-  TParametresThread& parametres = travailleur.ListeParametres[j];
-  parametres.NumeroDonne = i;
-  parametres.IndiceAtout = static_cast<std::uint8_t>(indiceAtout);
-  parametres.Resultat = std::make_unique<Tfutursplis>();
-  parametres.serie = 0;
+  return copie;
 }
 
 // Waits for every worker's thread to end, then turns the defenders' tricks into the declarer's.
@@ -87,22 +49,12 @@ int PoidsDonne(const DealMasks& donne, Strain atout) {
   return table[std::min(chicanes, 4)][std::min(singletons, 6)];
 }
 
-std::vector<TPlage> PlagesLot(const std::vector<std::int64_t>& cumul, int nbThreads) {
-  nbThreads = std::max(nbThreads, 1);
-  const int n = static_cast<int>(cumul.size()) - 1;
-  std::vector<TPlage> plages(static_cast<std::size_t>(nbThreads) + 1);
-  if (n < 1) return plages;  // every share empty
-  const std::int64_t part = cumul[n] / nbThreads;
-  int p = 1;
-  plages[1].Premiere = 1;
-  for (int k = 1; k < nbThreads; ++k) {
-    // k * part never exceeds cumul[n], so p stays a deal; the bound only guards odd weights.
-    while (p < n && k * part > cumul[p]) ++p;
-    plages[k].Derniere = p;
-    plages[k + 1].Premiere = p + 1;
-  }
-  plages[nbThreads].Derniere = n;
-  return plages;
+std::vector<std::int32_t> OrdreLot(const std::vector<int>& poids) {
+  std::vector<std::int32_t> ordre;
+  for (std::int32_t i = 1; i < static_cast<std::int32_t>(poids.size()); ++i) ordre.push_back(i);
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&poids](std::int32_t a, std::int32_t b) { return poids[a] > poids[b]; });
+  return ordre;
 }
 
 Tdonne PrepareDonneLot(const VariablesGlobales& vg, int i) {
@@ -121,11 +73,6 @@ TListeSDM::~TListeSDM() {
   if (thread_.joinable()) thread_.join();
 }
 
-void TListeSDM::FixePlage(std::int32_t premiere, std::int32_t derniere) {
-  Premiere = premiere;
-  Derniere = derniere;
-}
-
 void TListeSDM::Demarre() {
   try {
     thread_ = std::thread([this] { Execute(); });
@@ -139,12 +86,16 @@ void TListeSDM::Execute() {
     // Made here rather than by the driver so that a worker that cannot get the memory for its
     // solver fails on its own thread, where the failure is caught and the worker counted out.
     solveur_ = std::make_unique<SolveurDoubleMort>();
-    for (std::int32_t i = Premiere; i <= Derniere; ++i) {
-      const std::size_t j = static_cast<std::size_t>(i - Premiere + 1);
-      DonneCourante = ListeDonnes[j];
-      NumeroDonne = ListeParametres[j].NumeroDonne;
-      IndiceAtout = ListeParametres[j].IndiceAtout;
-      Resultat = ListeParametres[j].Resultat.get();
+    auto resultat = std::make_unique<Tfutursplis>();
+    const auto n = static_cast<std::int32_t>(lot_.Ordre.size());
+    for (;;) {
+      const std::int32_t k = lot_.Prochain.fetch_add(1, std::memory_order_relaxed);
+      if (k >= n) break;
+      NumeroDonne = lot_.Ordre[static_cast<std::size_t>(k)];
+      DonneCourante = lot_.Requetes[static_cast<std::size_t>(NumeroDonne)];
+      IndiceAtout = DonneCourante.AtoutSolveur;
+      *resultat = Tfutursplis{};
+      Resultat = resultat.get();
 
       // Whatever the request says, nothing carries over from one deal to the next: the answer
       // depends on the deal alone, not on which worker solved it or what it solved before.
@@ -156,21 +107,18 @@ void TListeSDM::Execute() {
       solveur_->ResoudrePosition();
       solveur_->ResultatSolveur = nullptr;
 
-      {
-        const std::lock_guard<std::mutex> verrou(lot_.VerrouLot);
-        ++lot_.DonnesResolues;
-      }
-      Tfutursplis& copie = lot_.ResultatsLot[NumeroDonne];
+      Tfutursplis& copie = lot_.ResultatsLot[static_cast<std::size_t>(NumeroDonne)];
       copie.nbCartes = Resultat->nbCartes;
       copie.joueur = Resultat->joueur;
       copie.couleur = Resultat->couleur;
       copie.hauteur = Resultat->hauteur;
       copie.plis = Resultat->plis;
-      ListeParametres[j].Resultat.reset();
       Resultat = nullptr;
+      const std::lock_guard<std::mutex> verrou(lot_.VerrouLot);
+      ++lot_.DonnesResolues;
     }
   } catch (...) {
-    // The deals left keep plis[1] = -1, which the driver reports.
+    // The deal being solved keeps plis[1] = -1, which the driver reports.
   }
   solveur_.reset();
   const std::lock_guard<std::mutex> verrou(lot_.VerrouLot);
@@ -194,12 +142,16 @@ bool SolvePlayTH(VariablesGlobales& vg, const ProgresLot& progres) {
   for (Tfutursplis& r : lot.ResultatsLot) r.plis[1] = -1;
   const int indiceAtout = vg.AtoutLot == kSansAtout ? 5 : vg.AtoutLot;
 
-  ListeTravailleurs travailleurs;
-  const std::vector<TProprietaire> proprietaires = RepartitLot(vg, nbThreads, lot, travailleurs);
+  lot.Requetes.resize(static_cast<std::size_t>(n) + 1);
+  std::vector<int> poids(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n; ++i) {
-    const TProprietaire& o = proprietaires[i];
-    ConfieDonne(*travailleurs[o.travailleur], o.indice, i, PrepareDonneLot(vg, i), indiceAtout);
+    lot.Requetes[i] = RequeteDeTravail(PrepareDonneLot(vg, i), i, indiceAtout);
+    poids[i] = PoidsDonne(vg.DonnesLot[i], vg.AtoutLot);
   }
+  lot.Ordre = OrdreLot(poids);
+  ListeTravailleurs travailleurs(static_cast<std::size_t>(nbThreads) + 1);
+  for (int k = 1; k <= nbThreads; ++k) travailleurs[k] = std::make_unique<TListeSDM>(lot);
+  lot.ThreadsActifs = nbThreads;
   if (progres) progres(0, n);
   lot.DonnesResolues = 0;
 

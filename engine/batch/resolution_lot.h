@@ -1,11 +1,13 @@
-// A batch of deals solved for one contract on worker threads. The deals are split once, before
-// any worker starts, into contiguous shares of about equal estimated cost; each worker solves its
-// share one deal after the other on a solver of its own, and the calling thread waits, telling
-// its caller how far the batch has gone, until every worker has finished. There is no shared
-// queue: nothing is locked but two counters, and no lock is taken inside a search.
+// A batch of deals solved for one contract on worker threads. The deals are ordered once, before
+// any worker starts, from the heaviest estimated cost down; each worker, on a solver of its own,
+// takes the next deal of that order as soon as it is free, until none is left, so that the
+// workers end together whatever the deals cost; the calling thread waits, telling its caller
+// how far the batch has gone, until every worker has finished. The next deal is one atomic
+// counter; nothing else is shared but two counters under a lock, never taken inside a search.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,44 +42,29 @@ inline constexpr TPoids PoidsAtout{{
 // The weight of `donne` (hands [seat 1..4][suit 1..4]) for a contract in `atout` (0 = no trump).
 int PoidsDonne(const DealMasks& donne, Strain atout);
 
-// The deals Premiere..Derniere of one worker; empty when Derniere < Premiere.
-struct TPlage {
-  std::int32_t Premiere = 1;
-  std::int32_t Derniere = 0;
-  bool operator==(const TPlage&) const = default;
-};
-
-// Splits deals 1..N into `nbThreads` contiguous shares, from the cumulative weights
-// cumul[0..N] (cumul[0] = 0): with share = cumul[N] div nbThreads, worker k < nbThreads ends at
-// the first deal whose cumulative weight reaches k * share (where the previous worker ended
-// when it already does), and the last worker takes the rest. Later workers get empty shares
-// when there are fewer deals than workers or when one deal outweighs a share. Entry 0 of the
-// result is unused.
-std::vector<TPlage> PlagesLot(const std::vector<std::int64_t>& cumul, int nbThreads);
+// The order in which the workers take deals 1..N of weights poids[1..N] (entry 0 unused): the
+// heaviest first, deals of equal weight in their own order. Starting the long searches first
+// leaves only short ones for the end, where a worker that finishes early has nothing to take.
+std::vector<std::int32_t> OrdreLot(const std::vector<int>& poids);
 
 // The request of deal i of the batch: its hands, no card on the table, no lead directive, the
 // strain of the contract and the opening lead from the seat after the declarer.
 Tdonne PrepareDonneLot(const VariablesGlobales& vg, int i);
 
-// What a worker needs besides the request of a deal.
-struct TParametresThread {
-  std::int32_t NumeroDonne = 0;
-  std::uint8_t IndiceAtout = 5;  // strain slot: 1..4 the suits, 5 no trump
-  std::unique_ptr<Tfutursplis> Resultat;
-  std::uint8_t serie = 0;
-};
-
-// What the workers of one batch share: the two counters, the lock that guards them, and the
-// answers, of which each worker writes only the entries of its own deals.
+// What the workers of one batch share: the requests, read only once the workers run; the order
+// of the deals and the counter of the next one to take; the two counters under their lock; and
+// the answers, of which each deal's entry is written by the one worker that took it.
 struct TEtatLot {
+  std::vector<Tdonne> Requetes;           // [1..N], each from fresh tables, the strain as its slot
+  std::vector<std::int32_t> Ordre;        // the deals in the order they are taken
+  std::atomic<std::int32_t> Prochain{0};  // the place in Ordre of the next deal to take
   std::mutex VerrouLot;
   std::int32_t DonnesResolues = 0;
   std::int32_t ThreadsActifs = 0;
   std::vector<Tfutursplis> ResultatsLot;  // [1..N]; plis[1] stays -1 for a deal not solved
 };
 
-// One worker: its share of the batch, the requests and parameters of its deals (entry 0
-// unused), and a solver that no other thread touches.
+// One worker, with a solver that no other thread touches.
 class TListeSDM {
  public:
   explicit TListeSDM(TEtatLot& lot) : lot_(lot) {}
@@ -85,19 +72,15 @@ class TListeSDM {
   TListeSDM(const TListeSDM&) = delete;
   TListeSDM& operator=(const TListeSDM&) = delete;
 
-  void FixePlage(std::int32_t premiere, std::int32_t derniere);
-  // Starts the thread once every request and parameter is in place. When the platform cannot
-  // start one, the share is solved here, on the calling thread, so that no deal is left out.
+  // Starts the thread once every request is in place. When the platform cannot start one, the
+  // deals are solved here, on the calling thread, so that no deal is left out.
   void Demarre();
-  // Solves the share one deal after the other, each from fresh solver tables, then counts this
-  // worker out. A failure (memory for the solver, say) ends the share early but still counts
-  // the worker out, so that the driver never waits for ever; the deals left keep their mark.
+  // Takes deal after deal, each solved from fresh solver tables, until none is left, then
+  // counts this worker out. A failure (memory for the solver, say) ends this worker early but
+  // still counts it out, so that the driver never waits for ever; the other workers take the
+  // deals left, and the deal it was solving keeps its mark.
   void Execute();
 
-  std::int32_t Premiere = 1;
-  std::int32_t Derniere = 0;
-  std::vector<Tdonne> ListeDonnes;
-  std::vector<TParametresThread> ListeParametres;
   std::int32_t NumeroDonne = 0;
   std::int32_t IndiceAtout = 0;
   futPli Resultat = nullptr;

@@ -66,7 +66,8 @@ int CasDeVulnerabilite(std::string_view valeur) {
 }
 
 std::string TagsAnalyse(const AnalysePbn& a, std::string_view finDeLigne) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  // Lower case, as other programs write them.
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "[DoubleDummyTricks \"";
   for (const Seat d : kDeclarants) {
     for (const Strain s : kAtouts) out += kHex[std::clamp(a.plis[d][s], 0, 15)];

@@ -113,62 +113,31 @@ TEST(BatchThreads, WeightOfADealByItsVoidsAndSingletons) {
   }
 }
 
-std::vector<std::int64_t> Cumul(const std::vector<int>& poids) {
-  std::vector<std::int64_t> c{0};
-  for (const int w : poids) c.push_back(c.back() + w);
-  return c;
-}
-
-TEST(BatchThreads, SharesFollowTheCumulativeWeights) {
+TEST(BatchThreads, TheHeaviestDealsAreTakenFirst) {
   const struct {
-    std::vector<int> poids;
-    int travailleurs;
-    std::vector<TPlage> attendu;  // from worker 1
+    std::vector<int> poids;  // deals 1..N
+    std::vector<std::int32_t> ordre;
   } cas[] = {
-      {{10, 10, 10, 10}, 1, {{1, 4}}},
-      {{10, 10, 10, 10}, 2, {{1, 2}, {3, 4}}},
-      {{60, 60, 60, 60, 60, 60}, 3, {{1, 2}, {3, 4}, {5, 6}}},
-      // a heavy first deal is a share by itself
-      {{255, 20, 20, 20}, 2, {{1, 1}, {2, 4}}},
-      // a deal heavier than two shares leaves the next worker nothing
-      {{20, 255, 20, 20}, 3, {{1, 2}, {3, 2}, {3, 4}}},
-      // fewer deals than workers: some workers get nothing
-      {{50, 50}, 6, {{1, 1}, {2, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 2}}},
-      {{50}, 4, {{1, 1}, {2, 1}, {2, 1}, {2, 1}}},
-      {{}, 2, {{1, 0}, {1, 0}}},
+      {{10, 10, 10, 10}, {1, 2, 3, 4}},
+      {{20, 255, 20, 60}, {2, 4, 1, 3}},
+      // equal weights keep the deals' own order
+      {{50, 80, 50, 80, 50}, {2, 4, 1, 3, 5}},
+      {{50}, {1}},
+      {{}, {}},
   };
   for (const auto& c : cas) {
-    const std::vector<TPlage> plages = PlagesLot(Cumul(c.poids), c.travailleurs);
-    ASSERT_EQ(plages.size(), c.attendu.size() + 1);
-    const std::vector<TPlage> depuisUn(plages.begin() + 1, plages.end());
-    EXPECT_EQ(depuisUn, c.attendu) << c.poids.size() << " deals, " << c.travailleurs << " workers";
+    std::vector<int> poids{0};
+    poids.insert(poids.end(), c.poids.begin(), c.poids.end());
+    EXPECT_EQ(OrdreLot(poids), c.ordre) << c.poids.size() << " deals";
   }
 }
 
-TEST(BatchThreads, EveryDealInExactlyOneShareInOrder) {
-  std::mt19937 rng(5);
-  for (int essai = 0; essai < 200; ++essai) {
-    const int n = static_cast<int>(rng() % 30);
-    const int travailleurs = 1 + static_cast<int>(rng() % 8);
-    std::vector<int> poids;
-    for (int i = 0; i < n; ++i) poids.push_back(20 + static_cast<int>(rng() % 236));
-    const std::vector<TPlage> plages = PlagesLot(Cumul(poids), travailleurs);
-    int suivante = 1;
-    for (int k = 1; k <= travailleurs; ++k) {
-      ASSERT_EQ(plages[k].Premiere, suivante) << "worker " << k;
-      ASSERT_GE(plages[k].Derniere, plages[k].Premiere - 1);
-      suivante = plages[k].Derniere + 1;
-    }
-    EXPECT_EQ(suivante, n + 1);
-  }
-}
-
-TEST(BatchThreads, SameTricksWithOneTwoOrSixWorkers) {
+TEST(BatchThreads, SameTricksWhateverTheNumberOfWorkers) {
   const std::vector<DealMasks> donnes = PositionsAleatoires(17, 24);
   for (const Strain atout : {kSansAtout, kCoeur}) {
     const Seat declarant = atout == kSansAtout ? kOuest : kSud;
     const std::vector<std::uint16_t> attendu = UnSeulSolveur(donnes, atout, declarant);
-    for (const char* processeurs : {"1", "4", "8"}) {
+    for (const char* processeurs : {"1", "3", "4", "8"}) {
       auto vg = EtatPour(processeurs);
       ChargeLot(*vg, donnes, atout, declarant);
       std::vector<std::pair<int, int>> progres;

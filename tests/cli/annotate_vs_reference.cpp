@@ -78,7 +78,9 @@ std::vector<std::string> Lance(const std::string& commande, int& statut) {
   return lignes;
 }
 
+// Either case, as files from other programs may hold.
 int Hex(char c) {
+  if (c >= 'a') return c - 'a' + 10;
   return c >= 'A' ? c - 'A' + 10 : c - '0';
 }
 

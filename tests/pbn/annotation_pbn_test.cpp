@@ -40,7 +40,7 @@ TEST(CasDeVulnerabilite, NamesOfTheFourCases) {
 TEST(TagsAnalyse, TricksInTheOrderOfDeclarersAndStrains) {
   const std::string t = TagsAnalyse(Analyse(), "\r\n");
   // North and South: 9 in NT and spades, 10 in hearts...; East and West: 13 in NT, 9 in spades.
-  EXPECT_EQ(t.substr(0, 44), "[DoubleDummyTricks \"99A9A99A9AD9ABCD9ABC\"]\r\n");
+  EXPECT_EQ(t.substr(0, 44), "[DoubleDummyTricks \"99a9a99a9ad9abcd9abc\"]\r\n");
   EXPECT_NE(t.find("[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n"
                    "N NT 9\r\nN S 9\r\nN H 10\r\nN D 9\r\nN C 10\r\nS NT 9\r\n"),
             std::string::npos);

@@ -1,13 +1,21 @@
 #include "common/fiche.h"
 
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/bouton_image.h"
 #include "common/couleurs.h"
 #include "common/ecran.h"
 
 namespace karvelto {
+
+QString TexteTouches(std::initializer_list<Qt::Key> touches) {
+  QStringList noms;
+  for (const Qt::Key k : touches) noms << QKeySequence(k).toString(QKeySequence::NativeText);
+  return QStringLiteral(" (%1)").arg(noms.join(QStringLiteral(", ")));
+}
 
 void FixeBulle(QWidget* controle, const QString& texte) {
   controle->setToolTip(texte);
@@ -50,6 +58,17 @@ void Fiche::resizeEvent(QResizeEvent* e) {
 void Fiche::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Replace();
+}
+
+Langue Fiche::LangueCourante() const {
+  return vg_.langue == kMotAnglais ? Langue::Anglais : Langue::Francais;
+}
+
+QToolButton* Fiche::Bouton(const char* nom, std::string_view image, QRect reference,
+                           double coefficient) {
+  QToolButton* b = CreeBoutonImage(Page(), QString::fromLatin1(nom), vg_.dossierImages, image);
+  Grille().Ajoute(b, reference, GenreControle::BoutonImage, 0, coefficient);
+  return b;
 }
 
 }  // namespace karvelto

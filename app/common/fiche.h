@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QToolButton>
 #include <QWidget>
+#include <initializer_list>
+#include <string_view>
 
 #include "common/compose_fiche.h"
 #include "model/variables_globales.h"
@@ -14,6 +17,9 @@ namespace karvelto {
 // Hints are read, not glanced at: they stay ten seconds.
 inline constexpr int kDureeBulleMs = 10000;
 void FixeBulle(QWidget* controle, const QString& texte);
+// The keys of a command as its hint ends with them, in the names the system gives them:
+// " (Right, Space)".
+QString TexteTouches(std::initializer_list<Qt::Key> touches);
 
 class Fiche : public QWidget {
   Q_OBJECT
@@ -25,6 +31,10 @@ class Fiche : public QWidget {
   virtual void FaitLangue() {}
 
   QWidget* Page() const { return page_; }
+  Langue LangueCourante() const;
+  // A picture button of the sheet, from the pictures folder, placed on the design.
+  QToolButton* Bouton(const char* nom, std::string_view image, QRect reference,
+                      double coefficient = 0.0);
   ComposeFiche& Grille() { return grille_; }
   void Replace();  // places every control again at the current size
 

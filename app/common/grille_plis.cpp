@@ -4,6 +4,7 @@
 
 #include "common/couleurs.h"
 #include "common/dialogues.h"
+#include "common/fiche.h"
 
 namespace karvelto {
 
@@ -16,7 +17,7 @@ int LigneDeLAtout(Strain atout) {
 
 }  // namespace
 
-GrillePlis::GrillePlis(QWidget* parent) : QTableWidget(6, 5, parent) {
+GrillePlis::GrillePlis(Fiche& fiche, QRect reference) : QTableWidget(6, 5, fiche.Page()) {
   setObjectName(QStringLiteral("StringGrid1"));
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -52,6 +53,8 @@ GrillePlis::GrillePlis(QWidget* parent) : QTableWidget(6, 5, parent) {
     item(s, 0)->setText(symboles[s]);
     if (s == kCarreau || s == kCoeur) item(s, 0)->setForeground(QColor(0xFF, 0x60, 0x60));
   }
+  fiche.Grille().Ajoute(this, reference, GenreControle::Cadre, 0,
+                        CoefficientPolice(13, reference.height()));
 }
 
 void GrillePlis::FaitLangue(const LanguageTexts& t) {

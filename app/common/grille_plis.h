@@ -11,11 +11,14 @@
 
 namespace karvelto {
 
+class Fiche;
+
 class GrillePlis : public QTableWidget {
   Q_OBJECT
 
  public:
-  explicit GrillePlis(QWidget* parent = nullptr);
+  // On `fiche`'s page at `reference` on its design.
+  GrillePlis(Fiche& fiche, QRect reference);
   // The seat letters and the no-trump row in the language.
   void FaitLangue(const LanguageTexts& textes);
   // plis[seat 1..4][strain 0..4].

@@ -31,4 +31,12 @@ QString StyleBoutonImage() {
       "QToolButton:disabled { color: #6F8F89; }");
 }
 
+QString StyleCadreJaune() {
+  return QStringLiteral(
+      "QToolButton { background: #FFFF66; color: black; border: 1px solid #808000;"
+      " border-radius: 3px; }"
+      "QToolButton:hover { border-color: #000080; }"
+      "QToolButton:checked { background: #000080; color: white; border: 2px solid #000080; }");
+}
+
 }  // namespace karvelto

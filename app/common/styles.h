@@ -11,5 +11,7 @@ QString StyleBarreProgression();
 // The picture buttons of the sheets: their pictures are painted on the sheet's colour, so the
 // button shows that colour and only a frame when the pointer is over it.
 QString StyleBoutonImage();
+// The toggle buttons of the yellow frames of the analysis sheets: the choice pressed in navy.
+QString StyleCadreJaune();
 
 }  // namespace karvelto

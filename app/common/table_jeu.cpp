@@ -46,8 +46,41 @@ const TableJeu::Disposition& DispositionTable() {
                                         {656, 310, 220, 230}},  // East
                                        {424, 310, 228, 230},
                                        {724, 544, 152, 120},
-                                       {880, 344, 140, 320}};
+                                       {880, 344, 140, 320},
+                                       {880, 186, 140, 132}};
   return d;
+}
+
+BoutonsCommuns CreeBoutonsCommuns(Fiche& fiche, const NomsBoutonsCommuns& noms, QRect diable) {
+  namespace f = fichiers;
+  constexpr int kHaut = 670, kCote = 46;
+  BoutonsCommuns c{};
+  const double legende = CoefficientPolice(10, 70);
+  c.suivante = fiche.Bouton(noms.suivante, f::kAvant, {4, 554, 94, 70}, legende);
+  c.annule = fiche.Bouton(noms.annule, f::kDefaire, {102, 554, 94, 70}, legende);
+  c.debut = fiche.Bouton(noms.debut, f::kDebut, {4, 628, 94, 70}, legende);
+  for (QToolButton* b : {c.suivante, c.annule, c.debut}) {
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  }
+  c.montreDiable = fiche.Bouton(noms.montreDiable, f::kNonVoir, diable);
+  c.cacheDiable = fiche.Bouton(noms.cacheDiable, f::kVoir, diable);
+  c.cacheDiable->hide();
+
+  const double majuscules = CoefficientPolice(11, kCote);
+  c.initialise = fiche.Bouton(noms.initialise, "", {200, kHaut, 120, kCote}, majuscules);
+  c.enregistre = fiche.Bouton(noms.enregistre, f::kDisquette, {324, kHaut, 140, kCote}, majuscules);
+  c.quitte = fiche.Bouton(noms.quitte, f::kLuke, {468, kHaut, 116, kCote}, majuscules);
+  for (QToolButton* b : {c.initialise, c.enregistre, c.quitte}) {
+    QFont gras = b->font();
+    gras.setBold(true);
+    b->setFont(gras);
+  }
+  c.accueil = fiche.Bouton(noms.accueil, f::kHome, {588, kHaut, kCote, kCote});
+  c.sonCoupe = fiche.Bouton(noms.sonCoupe, f::kHPPlus, {638, kHaut, kCote, kCote});
+  c.sonRemis = fiche.Bouton(noms.sonRemis, f::kHPMoins, {638, kHaut, kCote, kCote});
+  c.sonRemis->hide();
+  c.aide = fiche.Bouton(noms.aide, f::kBouee, {688, kHaut, kCote, kCote});
+  return c;
 }
 
 void FixeImage(QWidget* controle, const std::string& dossier, const std::string& image) {
@@ -154,7 +187,7 @@ TableJeu::~TableJeu() {
 }
 
 Langue TableJeu::LangueCourante() const {
-  return vg_.langue == kMotAnglais ? Langue::Anglais : Langue::Francais;
+  return fiche_.LangueCourante();
 }
 
 std::string TableJeu::DossierFaces() const {

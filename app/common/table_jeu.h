@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,7 @@ class TableJeu : public QObject {
     QRect centre;
     QRect piles;
     QRect historique;
+    QRect grillePlis;  // the trick grid, beside the table
   };
   // The commands of the sheet that the keys stand for.
   struct Commandes {
@@ -164,6 +166,21 @@ class TableJeu : public QObject {
   PilesPlis* Piles;
   HistoriquePlis* Historique;
 };
+
+// The commands that both analysis sheets have in the same places, each under its own name on
+// each sheet: the play's next card, undo and beginning with their captions under the picture,
+// the devil cards (the hide button over the show one), and the row of INITIALIZE, SAVE, QUIT,
+// home, sound off (sound on over it) and help along the bottom.
+struct NomsBoutonsCommuns {
+  const char *suivante, *annule, *debut, *montreDiable, *cacheDiable;
+  const char *initialise, *enregistre, *quitte, *accueil, *sonCoupe, *sonRemis, *aide;
+};
+struct BoutonsCommuns {
+  QToolButton *suivante, *annule, *debut, *montreDiable, *cacheDiable;
+  QToolButton *initialise, *enregistre, *quitte, *accueil, *sonCoupe, *sonRemis, *aide;
+};
+// `diable` is the design rectangle of the devil-card buttons.
+BoutonsCommuns CreeBoutonsCommuns(Fiche& fiche, const NomsBoutonsCommuns& noms, QRect diable);
 
 // Where both analysis sheets lay the table on the 1024 x 768 design, below the band of their
 // titles: North and South above and below the centre in one row each, West and East beside it

@@ -50,9 +50,8 @@ const QRect kRectCentre = DispositionTable().centre;
 constexpr QRect kRectHistogrammeLarge{200, 310, 676, 230};
 
 constexpr QRect kRectMemo{740, 668, 280, 96};
-constexpr int kHautCommandes = 670, kCoteBouton = 46;
+constexpr int kCoteBouton = 46;
 
-constexpr QRect kRectGrillePlis{880, kHautBas, 140, 132};
 constexpr int kDroiteNom = 1001, kLargeurNomMax = 980;
 
 // The column titles alternate teal with yellow characters and navy with white ones.
@@ -60,12 +59,6 @@ const QString kStyleSarcelle =
     QStringLiteral("background: %1; color: #FFFF00;").arg(QColor(kSarcelle).name());
 const QString kStyleMarine =
     QStringLiteral("background: %1; color: #FFFFFF;").arg(QColor(kMarine).name());
-
-const QString kStyleCadre = QStringLiteral(
-    "QToolButton { background: #FFFF66; color: black; border: 1px solid #808000;"
-    " border-radius: 3px; }"
-    "QToolButton:hover { border-color: #000080; }"
-    "QToolButton:checked { background: #000080; color: white; border: 2px solid #000080; }");
 
 const double kPoliceMemo = CoefficientPolice(12, kRectMemo.height());
 
@@ -132,17 +125,6 @@ std::uint64_t TForm3::Resolutions() const {
 
 JeuContrat& TForm3::JeuTable() const {
   return table_->Jeu();
-}
-
-Langue TForm3::LangueCourante() const {
-  return vg_.langue == kMotAnglais ? Langue::Anglais : Langue::Francais;
-}
-
-QToolButton* TForm3::Bouton(const char* nom, std::string_view image, QRect reference,
-                            double coefficient) {
-  QToolButton* b = CreeBoutonImage(Page(), QString::fromLatin1(nom), vg_.dossierImages, image);
-  Grille().Ajoute(b, reference, GenreControle::BoutonImage, 0, coefficient);
-  return b;
 }
 
 // ---- Creation ----
@@ -212,7 +194,7 @@ void TForm3::CreeCadreContrats() {
                          .arg(QString::fromStdString(StrainLabel(atout, langue))));
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(kStyleCadre);
+    b->setStyleSheet(StyleCadreJaune());
     FixeImage(b, vg_.dossierImages, fichiers::ImageContrat(niveau, atout, langue, false));
     g.Ajoute(
         b,
@@ -238,7 +220,7 @@ void TForm3::CreeCadreContrats() {
     b->setObjectName(QStringLiteral("Declarant%1").arg(kOrdre[i]));
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(kStyleCadre);
+    b->setStyleSheet(StyleCadreJaune());
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -276,48 +258,35 @@ void TForm3::CreeTapis() {
 }
 
 void TForm3::CreeGrillePlis() {
-  StringGrid1 = new GrillePlis(Page());
-  Grille().Ajoute(StringGrid1, kRectGrillePlis, GenreControle::Cadre, 0,
-                  CoefficientPolice(13, kRectGrillePlis.height()));
+  StringGrid1 = new GrillePlis(*this, DispositionTable().grillePlis);
 }
 
 void TForm3::CreeCommandes() {
   namespace f = fichiers;
-  const double legende = CoefficientPolice(10, 70);
-  SpeedButton41 = Bouton("SpeedButton41", f::kAvant, {4, 554, 94, 70}, legende);
-  SpeedButton108 = Bouton("SpeedButton108", f::kDefaire, {102, 554, 94, 70}, legende);
-  SpeedButton112 = Bouton("SpeedButton112", f::kDebut, {4, 628, 94, 70}, legende);
-  SpeedButton98 = Bouton("SpeedButton98", f::kUC, {102, 628, 94, 70}, legende);
-  for (QToolButton* b : {SpeedButton41, SpeedButton108, SpeedButton112, SpeedButton98}) {
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  }
-  SpeedButton109 = Bouton("SpeedButton109", f::kNonVoir, {4, 702, kCoteBouton, kCoteBouton});
-  SpeedButton113 = Bouton("SpeedButton113", f::kVoir, {4, 702, kCoteBouton, kCoteBouton});
+  const BoutonsCommuns c =
+      CreeBoutonsCommuns(*this,
+                         {"SpeedButton41", "SpeedButton108", "SpeedButton112", "SpeedButton109",
+                          "SpeedButton113", "SpeedButton42", "SpeedButton46", "SpeedButton67",
+                          "SpeedButton110", "SpeedButton97", "SpeedButton114", "SpeedButton111"},
+                         {4, 702, kCoteBouton, kCoteBouton});
+  SpeedButton41 = c.suivante;
+  SpeedButton108 = c.annule;
+  SpeedButton112 = c.debut;
+  SpeedButton109 = c.montreDiable;
+  SpeedButton113 = c.cacheDiable;
+  SpeedButton42 = c.initialise;
+  SpeedButton46 = c.enregistre;
+  SpeedButton67 = c.quitte;
+  SpeedButton110 = c.accueil;
+  SpeedButton97 = c.sonCoupe;
+  SpeedButton114 = c.sonRemis;
+  SpeedButton111 = c.aide;
+  // The deal sheet's own: automatic play beside the beginning, the assessment beside the devil.
+  SpeedButton98 = Bouton("SpeedButton98", f::kUC, {102, 628, 94, 70}, CoefficientPolice(10, 70));
+  SpeedButton98->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   SpeedButton44 = Bouton("SpeedButton44", f::kMesure, {52, 702, kCoteBouton, kCoteBouton});
   SpeedButton45 = Bouton("SpeedButton45", f::kDes, {100, 702, kCoteBouton, kCoteBouton});
   SpeedButton106 = Bouton("SpeedButton106", f::kLivre, {148, 702, kCoteBouton, kCoteBouton});
-
-  const double majuscules = CoefficientPolice(11, kCoteBouton);
-  SpeedButton42 = Bouton("SpeedButton42", "", {200, kHautCommandes, 120, kCoteBouton}, majuscules);
-  SpeedButton46 =
-      Bouton("SpeedButton46", f::kDisquette, {324, kHautCommandes, 140, kCoteBouton}, majuscules);
-  SpeedButton67 =
-      Bouton("SpeedButton67", f::kLuke, {468, kHautCommandes, 116, kCoteBouton}, majuscules);
-  for (QToolButton* b : {SpeedButton42, SpeedButton46, SpeedButton67}) {
-    QFont gras = b->font();
-    gras.setBold(true);
-    b->setFont(gras);
-  }
-  SpeedButton110 =
-      Bouton("SpeedButton110", f::kHome, {588, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton97 =
-      Bouton("SpeedButton97", f::kHPPlus, {638, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton114 =
-      Bouton("SpeedButton114", f::kHPMoins, {638, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton111 =
-      Bouton("SpeedButton111", f::kBouee, {688, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton114->hide();
-  SpeedButton113->hide();
 
   const std::pair<QToolButton*, void (TForm3::*)()> actions[] = {
       {SpeedButton41, &TForm3::SpeedButton41Click},
@@ -419,23 +388,18 @@ void TForm3::FaitHints() {
   }
   FixeBulle(SpeedButton98, TexteAffiche(t.analysisAutomaticPlayHint));
   // The keys of a command follow its caption, in the names the system gives them.
-  const auto touches = [](std::initializer_list<Qt::Key> liste) {
-    QStringList noms;
-    for (const Qt::Key k : liste) noms << QKeySequence(k).toString(QKeySequence::NativeText);
-    return QStringLiteral(" (%1)").arg(noms.join(QStringLiteral(", ")));
-  };
   FixeBulle(SpeedButton41,
-            TexteAffiche(t.analysisNextCard) + touches({Qt::Key_Right, Qt::Key_Space}));
+            TexteAffiche(t.analysisNextCard) + TexteTouches({Qt::Key_Right, Qt::Key_Space}));
   FixeBulle(SpeedButton108,
-            TexteAffiche(t.analysisUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
-  FixeBulle(SpeedButton112, TexteAffiche(t.analysisBeginning) + touches({Qt::Key_Home}));
-  FixeBulle(SpeedButton113, TexteAffiche(t.puzzleHideDevilCardsHint) + touches({Qt::Key_D}));
+            TexteAffiche(t.analysisUndoCard) + TexteTouches({Qt::Key_Left, Qt::Key_Backspace}));
+  FixeBulle(SpeedButton112, TexteAffiche(t.analysisBeginning) + TexteTouches({Qt::Key_Home}));
+  FixeBulle(SpeedButton113, TexteAffiche(t.puzzleHideDevilCardsHint) + TexteTouches({Qt::Key_D}));
   FixeBulle(SpeedButton40, TexteAffiche(t.analysisChooseContractHint));
   FixeBulle(SpeedButton45, TexteAffiche(t.analysisAssessHint));
   FixeBulle(SpeedButton44, TexteAffiche(t.analysisSampleSizeHint));
   FixeBulle(SpeedButton106, TexteAffiche(t.analysisSeeRandomDealsHint));
   FixeBulle(SpeedButton42, TexteAffiche(t.analysisPlayAnotherHint));
-  FixeBulle(SpeedButton109, TexteAffiche(t.analysisShowDevilCardsHint) + touches({Qt::Key_D}));
+  FixeBulle(SpeedButton109, TexteAffiche(t.analysisShowDevilCardsHint) + TexteTouches({Qt::Key_D}));
   FixeBulle(SpeedButton111, TexteAffiche(t.analysisHelpHint));
   FixeBulle(SpeedButton97, TexteAffiche(t.bothSheetsMuteHint));
   FixeBulle(SpeedButton114, TexteAffiche(t.puzzleSoundOnHint));

@@ -140,9 +140,6 @@ class TForm3 : public Fiche {
   void CreeZonePlis();
   void CreeRaccourcis();
   void FaitHints();
-  Langue LangueCourante() const;
-  QToolButton* Bouton(const char* nom, std::string_view image, QRect reference,
-                      double coefficient = 0.0);
 
   void EcritCellules();
   void MontreNomDonne();

@@ -8,6 +8,7 @@
 #include "common/grille_plis.h"
 #include "common/program_files.h"
 #include "common/sauvegarde_fiche.h"
+#include "common/styles.h"
 
 namespace karvelto {
 
@@ -19,14 +20,6 @@ namespace {
 constexpr QRect kRectTitre{8, 36, 1008, 44};
 constexpr QRect kRectNom{8, 92, 1008, 24};
 constexpr QRect kRectCadre{4, 186, 192, 200};
-constexpr QRect kRectGrillePlis{880, 186, 140, 132};
-constexpr int kHautCommandes = 670, kCoteBouton = 46;
-
-const QString kStyleCadre = QStringLiteral(
-    "QToolButton { background: #FFFF66; color: black; border: 1px solid #808000;"
-    " border-radius: 3px; }"
-    "QToolButton:hover { border-color: #000080; }"
-    "QToolButton:checked { background: #000080; color: white; border: 2px solid #000080; }");
 
 }  // namespace
 
@@ -56,17 +49,6 @@ Tform5::Tform5(VariablesGlobales& vg, Dialogues& dialogues, LecteurSons& sons, Q
   FaitLangue();
 }
 
-Langue Tform5::LangueCourante() const {
-  return vg_.langue == kMotAnglais ? Langue::Anglais : Langue::Francais;
-}
-
-QToolButton* Tform5::Bouton(const char* nom, std::string_view image, QRect reference,
-                            double coefficient) {
-  QToolButton* b = CreeBoutonImage(Page(), QString::fromLatin1(nom), vg_.dossierImages, image);
-  Grille().Ajoute(b, reference, GenreControle::BoutonImage, 0, coefficient);
-  return b;
-}
-
 // ---- Creation ----
 
 void Tform5::CreeChoix() {
@@ -90,7 +72,7 @@ void Tform5::CreeChoix() {
     b->setObjectName(nom);
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(kStyleCadre);
+    b->setStyleSheet(StyleCadreJaune());
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
@@ -123,7 +105,8 @@ void Tform5::CreeChoix() {
     if (a <= 4) {
       b->setText(symboles[a]);
       if (a == kCarreau || a == kCoeur) {
-        b->setStyleSheet(kStyleCadre + QStringLiteral("QToolButton:!checked { color: #D00000; }"));
+        b->setStyleSheet(StyleCadreJaune() +
+                         QStringLiteral("QToolButton:!checked { color: #D00000; }"));
       }
     }
     boutonsAtouts_[a] = b;
@@ -132,42 +115,28 @@ void Tform5::CreeChoix() {
 }
 
 void Tform5::CreeGrillePlis() {
-  StringGrid1 = new GrillePlis(Page());
-  Grille().Ajoute(StringGrid1, kRectGrillePlis, GenreControle::Cadre, 0,
-                  CoefficientPolice(13, kRectGrillePlis.height()));
+  StringGrid1 = new GrillePlis(*this, DispositionTable().grillePlis);
 }
 
 void Tform5::CreeCommandes() {
-  namespace f = fichiers;
-  const double legende = CoefficientPolice(10, 70);
-  SpeedButton41 = Bouton("SpeedButton41", f::kAvant, {4, 554, 94, 70}, legende);
-  SpeedButton1 = Bouton("SpeedButton1", f::kDefaire, {102, 554, 94, 70}, legende);
-  SpeedButton10 = Bouton("SpeedButton10", f::kDebut, {4, 628, 94, 70}, legende);
-  for (QToolButton* b : {SpeedButton41, SpeedButton1, SpeedButton10}) {
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  }
-  SpeedButton6 = Bouton("SpeedButton6", f::kNonVoir, {102, 628, kCoteBouton, kCoteBouton});
-  SpeedButton9 = Bouton("SpeedButton9", f::kVoir, {102, 628, kCoteBouton, kCoteBouton});
-  SpeedButton9->hide();
-
-  const double majuscules = CoefficientPolice(11, kCoteBouton);
-  SpeedButton42 = Bouton("SpeedButton42", "", {200, kHautCommandes, 120, kCoteBouton}, majuscules);
-  SpeedButton46 =
-      Bouton("SpeedButton46", f::kDisquette, {324, kHautCommandes, 140, kCoteBouton}, majuscules);
-  SpeedButton67 =
-      Bouton("SpeedButton67", f::kLuke, {468, kHautCommandes, 116, kCoteBouton}, majuscules);
-  for (QToolButton* b : {SpeedButton42, SpeedButton46, SpeedButton67}) {
-    QFont gras = b->font();
-    gras.setBold(true);
-    b->setFont(gras);
-  }
-  SpeedButton7 = Bouton("SpeedButton7", f::kHome, {588, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton15 =
-      Bouton("SpeedButton15", f::kHPPlus, {638, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton17 =
-      Bouton("SpeedButton17", f::kHPMoins, {638, kHautCommandes, kCoteBouton, kCoteBouton});
-  SpeedButton17->hide();
-  SpeedButton8 = Bouton("SpeedButton8", f::kBouee, {688, kHautCommandes, kCoteBouton, kCoteBouton});
+  const BoutonsCommuns c =
+      CreeBoutonsCommuns(*this,
+                         {"SpeedButton41", "SpeedButton1", "SpeedButton10", "SpeedButton6",
+                          "SpeedButton9", "SpeedButton42", "SpeedButton46", "SpeedButton67",
+                          "SpeedButton7", "SpeedButton15", "SpeedButton17", "SpeedButton8"},
+                         {102, 628, 46, 46});
+  SpeedButton41 = c.suivante;
+  SpeedButton1 = c.annule;
+  SpeedButton10 = c.debut;
+  SpeedButton6 = c.montreDiable;
+  SpeedButton9 = c.cacheDiable;
+  SpeedButton42 = c.initialise;
+  SpeedButton46 = c.enregistre;
+  SpeedButton67 = c.quitte;
+  SpeedButton7 = c.accueil;
+  SpeedButton15 = c.sonCoupe;
+  SpeedButton17 = c.sonRemis;
+  SpeedButton8 = c.aide;
 
   Button1 = new QPushButton(Page());
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -218,18 +187,13 @@ void Tform5::FaitLangue() {
 
 void Tform5::FaitHints() {
   const LanguageTexts& t = vg_.textes;
-  const auto touches = [](std::initializer_list<Qt::Key> liste) {
-    QStringList noms;
-    for (const Qt::Key k : liste) noms << QKeySequence(k).toString(QKeySequence::NativeText);
-    return QStringLiteral(" (%1)").arg(noms.join(QStringLiteral(", ")));
-  };
   FixeBulle(SpeedButton41,
-            TexteAffiche(t.puzzleNextCard) + touches({Qt::Key_Right, Qt::Key_Space}));
+            TexteAffiche(t.puzzleNextCard) + TexteTouches({Qt::Key_Right, Qt::Key_Space}));
   FixeBulle(SpeedButton1,
-            TexteAffiche(t.puzzleUndoCard) + touches({Qt::Key_Left, Qt::Key_Backspace}));
-  FixeBulle(SpeedButton10, TexteAffiche(t.puzzleBeginning) + touches({Qt::Key_Home}));
-  FixeBulle(SpeedButton6, TexteAffiche(t.puzzleShowDevilCardsHint) + touches({Qt::Key_D}));
-  FixeBulle(SpeedButton9, TexteAffiche(t.puzzleHideDevilCardsHint) + touches({Qt::Key_D}));
+            TexteAffiche(t.puzzleUndoCard) + TexteTouches({Qt::Key_Left, Qt::Key_Backspace}));
+  FixeBulle(SpeedButton10, TexteAffiche(t.puzzleBeginning) + TexteTouches({Qt::Key_Home}));
+  FixeBulle(SpeedButton6, TexteAffiche(t.puzzleShowDevilCardsHint) + TexteTouches({Qt::Key_D}));
+  FixeBulle(SpeedButton9, TexteAffiche(t.puzzleHideDevilCardsHint) + TexteTouches({Qt::Key_D}));
   FixeBulle(SpeedButton8, TexteAffiche(t.puzzleHelpHint));
   FixeBulle(SpeedButton15, TexteAffiche(t.bothSheetsMuteHint));
   FixeBulle(SpeedButton17, TexteAffiche(t.puzzleSoundOnHint));

@@ -90,9 +90,6 @@ class Tform5 : public Fiche {
   void RedessineFiche();
   void CocheChoix();
   void MontreNom();
-  Langue LangueCourante() const;
-  QToolButton* Bouton(const char* nom, std::string_view image, QRect reference,
-                      double coefficient = 0.0);
 
   Dialogues& dialogues_;
   TableJeu* table_;
